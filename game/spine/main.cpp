@@ -1,0 +1,2 @@
+// Entry of Game: see demarrage.cpp.
+int main() { return 0; }

@@ -1,0 +1,144 @@
+#include "records.h"
+
+#include <cstring>
+#include <utility>
+
+
+sprite *spritecreer(uint32_t texture, SDL_Surface *surface, int32_t sourcex, int32_t sourcey, uint32_t partage,
+                    int32_t cle, int32_t reserve0, float x, float y, int32_t largeur, int32_t hauteur,
+                    int32_t reserve3, int32_t proprietaire) {
+  sprite *s = enregistrementallouer<sprite>("[spritecreer]");
+  if (s == nullptr) return nullptr;
+  s->texture = texture;
+  s->surface = surface;
+  s->sourcex = sourcex;
+  s->sourcey = sourcey;
+  s->partage = partage;
+  s->cle = cle;
+  s->reserve0 = reserve0;
+  s->x = x;
+  s->y = y;
+  s->largeur = largeur;
+  s->hauteur = hauteur;
+  s->reserve3 = reserve3;
+  s->proprietaire = proprietaire;
+  return s;
+}
+
+bonus *bonuscreer(uint32_t texture, int32_t sourcex, int32_t sourcey, uint32_t partage, int32_t objet, int32_t x,
+                  int32_t y, int32_t largeur, int32_t hauteur, decor *cellule) {
+  bonus *b = enregistrementallouer<bonus>("[bonuscreer]");
+  if (b == nullptr) return nullptr;
+  b->texture = texture;
+  b->sourcex = sourcex;
+  b->sourcey = sourcey;
+  b->partage = partage;
+  b->objet = objet;
+  b->x = x;
+  b->y = y;
+  b->largeur = largeur;
+  b->hauteur = hauteur;
+  b->cellule = cellule;
+  return b;
+}
+
+void spritetaillelire(const sprite *s, int *largeur, int *hauteur) {
+  *largeur = s != nullptr ? s->largeur : 0;
+  *hauteur = s != nullptr ? s->hauteur : 0;
+}
+
+void spritepositionlire(const sprite *s, float *x, float *y) {
+  *x = s != nullptr ? s->x : 0.0f;
+  *y = s != nullptr ? s->y : 0.0f;
+}
+
+bool spritetoucherhauteur(const sprite *s, int y) {
+  // The vertical range includes the row just below the sprite.
+  return s != nullptr && s->y <= y && y <= s->y + s->hauteur;
+}
+
+bool spritetoucherpoint(const sprite *s, int x, int y) {
+  return spritetoucherhauteur(s, y) && s->x <= x && x <= s->x + s->largeur - 1;
+}
+
+sprite *spritetoucher(sprite *premier, int x, int y) {
+  for (sprite *s = premier; s != nullptr; s = s->suivant)
+    if (spritetoucherpoint(s, x, y)) return s;
+  return nullptr;
+}
+
+void ennemitaillelire(const ennemi *e, int *largeur, int *hauteur) {
+  *largeur = e != nullptr ? e->largeur : 0;
+  *hauteur = e != nullptr ? e->hauteur : 0;
+}
+
+ennemi *ennemisechanger(ennemi *premier, ennemi *a, ennemi *b) {
+  if (a == nullptr || b == nullptr || a == b) return premier;
+  if (b->suivant == a) std::swap(a, b); // make a the earlier one when adjacent
+  ennemi *ap = a->precedent, *as = a->suivant;
+  ennemi *bp = b->precedent, *bs = b->suivant;
+  if (as == b) { // adjacent: ap a b bs -> ap b a bs
+    b->precedent = ap;
+    b->suivant = a;
+    a->precedent = b;
+    a->suivant = bs;
+    if (ap != nullptr) ap->suivant = b;
+    if (bs != nullptr) bs->precedent = a;
+  } else {
+    a->precedent = bp;
+    a->suivant = bs;
+    b->precedent = ap;
+    b->suivant = as;
+    if (ap != nullptr) ap->suivant = b;
+    if (as != nullptr) as->precedent = b;
+    if (bp != nullptr) bp->suivant = a;
+    if (bs != nullptr) bs->precedent = a;
+  }
+  if (premier == a) return b;
+  if (premier == b) return a;
+  return premier;
+}
+
+ennemi *ennemistrier(ennemi *premier) {
+  for (ennemi *courant = premier; courant != nullptr; courant = courant->suivant) {
+    ennemi *plusbas = nullptr;
+    int borne = 99999;
+    for (ennemi *e = courant->suivant; e != nullptr; e = e->suivant) {
+      if (e->y < borne) {
+        borne = e->y;
+        plusbas = e;
+      }
+    }
+    if (plusbas != nullptr && plusbas->y < courant->y) {
+      premier = ennemisechanger(premier, courant, plusbas);
+      courant = plusbas; // it now stands in the current place
+    }
+  }
+  return premier;
+}
+
+char *chaineinverser(char *s) {
+  if (s == nullptr) return s;
+  size_t n = std::strlen(s);
+  for (size_t i = 0; n > 1 && i < n / 2; ++i) std::swap(s[i], s[n - 1 - i]);
+  return s;
+}
+
+char *chaineelaguer(char *s) {
+  if (s == nullptr) return s;
+  size_t n = std::strlen(s);
+  while (n > 0 && static_cast<unsigned char>(s[n - 1]) < 33) s[--n] = '\0';
+  size_t debut = 0;
+  while (debut < n && static_cast<unsigned char>(s[debut]) < 33) ++debut;
+  if (debut > 0) std::memmove(s, s + debut, n - debut + 1);
+  return s;
+}
+
+int surfaceattribut(const SDL_Surface *s, int selecteur) {
+  switch (selecteur) {
+  case 0: return s->h;
+  case 4: return s->format->BitsPerPixel;
+  case 8: return s->w;
+  default: return -1;
+  }
+}

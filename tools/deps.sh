@@ -1,0 +1,26 @@
+# Sourced by ./run and ./test: installs the Debian packages the build needs.
+VERBOLIX_PACKAGES="cmake g++ pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
+libsdl-mixer1.2-dev libgl-dev libwxgtk3.2-dev libgtest-dev xvfb xauth libgl1-mesa-dri
+fonts-dejavu-core python3 python3-pil python3-numpy vorbis-tools xdotool imagemagick"
+
+verbolix_missing_packages() {
+  local p missing=""
+  for p in $VERBOLIX_PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+  done
+  echo "$missing"
+}
+
+verbolix_install_packages() {
+  local missing
+  missing=$(verbolix_missing_packages)
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" != 0 ]; then
+    echo "Missing Debian packages. Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y$missing" >&2
+    return 1
+  fi
+  echo "Installing:$missing"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+}
