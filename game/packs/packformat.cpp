@@ -43,6 +43,7 @@ std::vector<unsigned char> melanger(const std::vector<unsigned char> &clair) {
 std::vector<unsigned char> demeler(const std::vector<unsigned char> &melange) {
   const size_t q = melange.size() / 4;
   std::vector<unsigned char> sortie(melange.size());
+  if (melange.empty()) return sortie;
   for (int i = 0; i < 4; ++i)
     std::memcpy(sortie.data() + ORDRE[i] * q, melange.data() + i * q, q);
   std::memcpy(sortie.data() + 4 * q, melange.data() + 4 * q, melange.size() - 4 * q);
