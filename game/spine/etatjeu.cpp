@@ -1,0 +1,3 @@
+#include "etatjeu.h"
+
+etatjeu_t etatjeu{};

@@ -1,0 +1,76 @@
+// The play state: the one global record whose values the play loop and its
+// routines share. Zero at program start.
+#pragma once
+
+#include "records.h"
+
+#include <SDL/SDL_mixer.h>
+#include <cstdint>
+
+struct packmetrique {
+  int cellulelargeur, cellulehauteur; // cell size
+  int feuillelargeur, feuillehauteur; // sheet (texture) size
+};
+
+struct etatjeu_t {
+  // Display
+  int16_t bureaulargeur, bureauhauteur; // desktop size, 0 when unknown
+  int16_t ecranlargeur, ecranhauteur;   // 640 x 480
+  int32_t profondeur;                   // 32
+  uint32_t videodrapeaux;
+  int32_t sourisx, sourisy;
+
+  // Pack metrics
+  packmetrique blocs, ennemis, objets, joueur, lettres, indicateur, plc, elephants;
+
+  // Level geometry
+  int32_t colonnes, lignes;
+  int32_t seuilmur;       // tiles up to this number are walls
+  int32_t piege;          // trap tile value
+  int32_t invincibiliteduree;
+  int32_t delaitir;       // enemy fire delay in moves
+  int32_t entetea, enteteb; // the two decor header values
+
+  // View
+  int32_t colonnesvisibles, lignesvisibles;
+  int32_t demicolonnes, demilignes;
+  int32_t limitecolonne, limiteligne;
+  int32_t premierecolonne, premiereligne;
+  int32_t decalagex, decalagey;
+  int32_t defilementx, defilementy;
+
+  // Player
+  int32_t colonne, ligne;
+  int32_t x, y;               // level pixels
+  int32_t ecranx, ecrany;
+  int32_t direction, dernierhorizontal, derniervertical;
+  int32_t haut, bas, gauche, droite; // held directions
+  int32_t bloque;
+  int32_t cumulx, cumuly;
+  int32_t imagejoueur[4];     // first frames of the chosen character
+  int32_t viescaract, resistancevol;
+  int32_t pasjoueur;          // 1
+
+  // Play values
+  int32_t score, vies, temps, tempsbonus, cles;
+  int32_t sensmot;            // word-building direction
+  int32_t pause;
+  int32_t gel, invincibilite, delaivol, obscurite, mursapercer;
+
+  // Animation
+  int32_t compteurennemis;    // starts at 5
+  int32_t compteurmissiles;
+  int32_t signepoursuite;
+  int32_t pasennemis;         // 2
+
+  // Sound
+  Mix_Music *musique;
+  int32_t musiquecourante;
+
+  // HUD sprites and cursors shared by the play loop and the HUD routines
+  sprite *hud;
+  pixelmap *curseurplc;
+  int32_t indexplc;
+};
+
+extern etatjeu_t etatjeu;
