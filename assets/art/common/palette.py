@@ -24,3 +24,49 @@ SKIN = ((248, 206, 170), (255, 230, 204), (210, 160, 124))
 # Letters on the floor and in the word panel: cream tiles with dark ink
 LETTER_TILE = ((255, 244, 214), (255, 252, 236), (222, 196, 150))
 LETTER_INK = (46, 52, 110)
+
+# Helpers that pick tones from a (base, light, dark) triple
+def base(t):
+    return t[0]
+
+
+def light(t):
+    return t[1]
+
+
+def dark(t):
+    return t[2]
+
+
+# Sheet colour-key helpers: art never uses the key colour itself; a drawn
+# pixel that would equal it is nudged to this neighbour.
+KEY_NUDGE = (250, 6, 250)
+
+# Soft cream "paper" and navy used by titles and panels on the screens
+CREAM = (255, 248, 228)
+NAVY = (40, 52, 112)
+SKY = ((150, 208, 255), (204, 234, 255), (96, 160, 226))
+
+# Neutral plate under every object of vblx_obj (it sits on all four tile sets)
+PLATE = ((222, 214, 200), (242, 236, 224), (178, 166, 150))
+
+# Level themes. Each tuple is (base, light, dark) like the main colours.
+# Tutorial: sunny garden / meadow with hedges
+GRASS = ((132, 206, 96), (176, 230, 128), (92, 164, 70))
+HEDGE = ((54, 150, 74), (100, 194, 96), (30, 98, 56))
+PATH = ((236, 212, 156), (250, 234, 192), (198, 168, 112))
+FLOWER = ((255, 120, 160), (255, 236, 120), (255, 255, 255))   # petals, heart, spare
+# sp00 (levels 5-6): toy castle / stone
+STONE = ((188, 178, 198), (222, 214, 230), (132, 122, 150))
+BANNER = ((228, 72, 72), (70, 132, 226), (250, 214, 64))        # red, blue, gold toy paint
+FLAGSTONE = ((214, 196, 170), (236, 222, 198), (170, 150, 124))
+# sp02 (level 7): ice cave / crystals
+ICE = ((150, 214, 240), (214, 242, 255), (86, 150, 200))
+CRYSTAL = ((170, 140, 240), (226, 210, 255), (106, 84, 190))
+SNOW = ((226, 238, 250), (250, 252, 255), (180, 200, 226))
+# sp03 (level 8): night factory / neon
+METAL = ((86, 96, 128), (128, 140, 176), (52, 58, 86))
+NIGHT = ((44, 46, 78), (66, 70, 110), (28, 28, 52))
+NEON_PINK = (255, 92, 200)
+NEON_CYAN = (80, 240, 255)
+NEON_LIME = (190, 255, 90)
