@@ -1,0 +1,74 @@
+#include "affichage.h"
+
+#include "etatjeu.h"
+
+#include <GL/gl.h>
+
+int glattributsfixer(int profondeur) {
+  int r = 8, v = 8, b = 8;
+  if (profondeur == 15) {
+    r = v = b = 5;
+  } else if (profondeur == 16) {
+    r = 5;
+    v = 6;
+    b = 5;
+  }
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, r);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, v);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, b);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  return 1;
+}
+
+int gl2dinitialiser(int largeur, int hauteur) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_TEXTURE_2D);
+  glViewport(0, 0, largeur, hauteur);
+  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0.0, largeur, hauteur, 0.0, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  return glGetError() == GL_NO_ERROR ? 1 : 0;
+}
+
+void transparenceactiver() {
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_BLEND);
+}
+
+void transparencedesactiver() { glDisable(GL_BLEND); }
+
+Uint32 videodrapeaux(int pleinecran) { return pleinecran == 1 ? (SDL_OPENGL | SDL_FULLSCREEN) : SDL_OPENGL; }
+
+SDL_Surface *ecranouvrir(int pleinecran) {
+  glattributsfixer(ECRANPROFONDEUR);
+  SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+  // The icon must be installed before the video mode is set.
+  if (SDL_RWops *flux = SDL_RWFromFile("images/vblx_icon.bmp", "rb")) {
+    if (SDL_Surface *icone = SDL_LoadBMP_RW(flux, 1)) {
+      SDL_WM_SetIcon(icone, nullptr);
+      SDL_FreeSurface(icone);
+    }
+  }
+  etatjeu.videodrapeaux = videodrapeaux(pleinecran);
+  SDL_Surface *ecran = SDL_SetVideoMode(ECRANLARGEUR, ECRANHAUTEUR, ECRANPROFONDEUR, etatjeu.videodrapeaux);
+  if (ecran == nullptr) return nullptr;
+  if (gl2dinitialiser(ECRANLARGEUR, ECRANHAUTEUR) == 0) return nullptr;
+  return ecran;
+}
+
+void pleinecranbasculer(int *pleinecran, void (*liberer)(void *), void (*recharger)(void *), void *contexte) {
+  if (liberer != nullptr) liberer(contexte);
+  *pleinecran = *pleinecran == 1 ? 0 : 1;
+  etatjeu.videodrapeaux = videodrapeaux(*pleinecran);
+  SDL_SetVideoMode(ECRANLARGEUR, ECRANHAUTEUR, ECRANPROFONDEUR, etatjeu.videodrapeaux);
+  glattributsfixer(ECRANPROFONDEUR);
+  gl2dinitialiser(ECRANLARGEUR, ECRANHAUTEUR);
+  if (recharger != nullptr) recharger(contexte);
+}

@@ -1,0 +1,27 @@
+// The display: one 640 x 480 OpenGL window (or fullscreen at that size) with
+// a 2D projection where one unit is one pixel and y grows downwards.
+#pragma once
+
+#include <SDL/SDL.h>
+
+constexpr int ECRANLARGEUR = 640;
+constexpr int ECRANHAUTEUR = 480;
+constexpr int ECRANPROFONDEUR = 32;
+
+// Requests the framebuffer channel sizes for a colour depth; always 1.
+int glattributsfixer(int profondeur);
+// Orthographic 2D set-up; 1 on success, 0 when OpenGL reports an error.
+int gl2dinitialiser(int largeur, int hauteur);
+void transparenceactiver();
+void transparencedesactiver();
+
+// Video flags for a fullscreen setting (1 = fullscreen).
+Uint32 videodrapeaux(int pleinecran);
+
+// Opens the display: attributes, swap control, icon, video mode, 2D set-up.
+// Returns the display surface, or none when the mode or the set-up failed.
+SDL_Surface *ecranouvrir(int pleinecran);
+
+// Fullscreen toggle. The mode change discards every texture, so the caller's
+// `liberer` runs first and its `recharger` after the new mode is up.
+void pleinecranbasculer(int *pleinecran, void (*liberer)(void *), void (*recharger)(void *), void *contexte);
