@@ -1,0 +1,21 @@
+// The preferences file "texte/Verbolix.prefs": language, sound level, current
+// player, character set and the player profiles. Stored scrambled.
+#pragma once
+
+#include "joueurs.h"
+
+#include <string>
+
+// Loads the file. nom and code are caller buffers of 8 bytes; they receive
+// the current player's name and code, with niveaumax and caractere. Without a
+// readable file every value is its default and the list is the twelve
+// default players.
+void prefscharger(const char *chemin, char *nom, char *code, int *niveaumax, joueur **joueurs, int *langue,
+                  int *son, int *joueurcourant, int *caractere, int *charset);
+
+// Writes the file from the values and the list; prints a message and keeps
+// the old file when it cannot. Returns 1 on success.
+int prefssauve(const char *chemin, int langue, int son, int joueurcourant, int charset, const joueur *joueurs);
+
+// The plain text prefssauve stores.
+std::string prefstexte(int langue, int son, int joueurcourant, int charset, const joueur *joueurs);
