@@ -151,12 +151,13 @@ class Canvas:
         return m
 
     def shaded(self, kind, geom, tones, radius=0, line=1.0, depth=2.0, rim=0.8,
-               line_color=P.OUTLINE):
+               line_color=P.OUTLINE, width=1.0):
         """A cel-shaded shape: (base, light, dark) tones, light from the top-left.
 
         depth: width of the dark side bottom-right (final px); rim: width of the
-        light rim top-left (0 = none); line: plum line round it (0 = none)."""
-        m = self.mask(kind, geom, radius=radius)
+        light rim top-left (0 = none); line: plum line round it (0 = none);
+        width: thickness of a "line" shape."""
+        m = self.mask(kind, geom, radius=radius, width=width)
         self.shade_mask(m, tones, line=line, depth=depth, rim=rim, line_color=line_color)
         return m
 

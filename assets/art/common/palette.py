@@ -70,3 +70,41 @@ NIGHT = ((44, 46, 78), (66, 70, 110), (28, 28, 52))
 NEON_PINK = (255, 92, 200)
 NEON_CYAN = (80, 240, 255)
 NEON_LIME = (190, 255, 90)
+
+# ---- Start-up, HUD and screen pictures (assets/art/screens) ----
+# Screen backgrounds: a deep friendly night, plum-blue at the top to violet
+SCREEN_TOP = (30, 28, 78)
+SCREEN_MID = (56, 44, 116)
+SCREEN_LOW = (92, 60, 140)
+SCREEN_GLOW = (120, 96, 200)     # soft glows and far hills
+SCREEN_HILL = ((64, 52, 122), (92, 80, 160), (44, 36, 92))
+# HUD bands (rows of background cell 2): calm plum-blue, white text on it
+BAND = ((52, 46, 112), (80, 72, 150), (36, 32, 84))
+# Maker logo: ink blue on pure white paper
+LOGO_INK = ((36, 44, 110), (70, 86, 170), (22, 26, 70))
+LOGO_PAPER = (255, 255, 255)
+LOGO_SHEEN = (232, 236, 252)     # faint paper tones inside the logo (never pure white)
+# Progress bar: lilac empty groove, teal-green fill
+GROOVE = ((222, 218, 238), (240, 238, 250), (186, 180, 212))
+# Darkness overlay (object 46)
+NIGHT_OVERLAY = (12, 10, 30)
+# Fade masks: black = the pixel fades at half speed, white = full speed
+MASK_SLOW = (0, 0, 0)
+MASK_FAST = (255, 255, 255)
+# On-screen keyboard: the gap colour between keys (also the sheet's key
+# colour, so it must stay unique in that sheet)
+KEYBOARD_GAP = (44, 36, 82)
+KEYCAP = ((250, 246, 236), (255, 255, 250), (206, 198, 186))
+
+# More skin tones, so the children of the cast look different
+SKIN_TAN = ((222, 168, 124), (240, 198, 160), (180, 126, 90))
+SKIN_DEEP = ((150, 98, 66), (184, 132, 96), (108, 66, 44))
+# Hair
+HAIR_BROWN = ((120, 74, 44), (164, 110, 70), (78, 46, 30))
+HAIR_DARK = ((62, 44, 48), (100, 76, 80), (38, 28, 34))
+HAIR_GINGER = ((222, 112, 48), (248, 160, 90), (166, 72, 32))
+DENIM = ((72, 104, 176), (112, 146, 214), (46, 66, 124))
+SUIT_WHITE = ((236, 240, 248), (255, 255, 255), (178, 188, 210))
+PENGUIN = ((52, 60, 92), (86, 96, 134), (32, 36, 60))
+CHEEK = (255, 150, 160)
+GLASS = ((130, 200, 240), (210, 240, 255), (70, 130, 190))
