@@ -25,17 +25,26 @@ function(verbolix_finish_data)
   endif()
 endfunction()
 
-# Unit tests: one executable per test folder, discovered by CTest.
-# verbolix_test(name SOURCES ... LIBS ... [LABELS ...] [ENV ...])
+# Tests: one executable per call, discovered by CTest.
+# verbolix_test(name SOURCES ... LIBS ... [LABELS ...])
+# Test code finds the tree through the environment variables
+# VERBOLIX_SOURCE_DIR, VERBOLIX_DATA_DIR and VERBOLIX_BINARY_DIR (set by the
+# shared test main) or the macros of the same names. Label "gl" or "e2e" for
+# tests that open an OpenGL window (leak checking off: driver noise).
 function(verbolix_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/testmain.cpp)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
+  target_compile_definitions(${name} PRIVATE
+    VERBOLIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VERBOLIX_DATA_DIR="${VERBOLIX_DATA_DIR}"
+    VERBOLIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  if("gl" IN_LIST T_LABELS OR "e2e" IN_LIST T_LABELS)
+    target_compile_definitions(${name} PRIVATE VERBOLIX_TEST_NOLEAKS)
+  endif()
   set(props "")
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
   endif()
-  list(APPEND props ENVIRONMENT "SDL_AUDIODRIVER=dummy;VERBOLIX_SOURCE_DIR=${CMAKE_SOURCE_DIR};VERBOLIX_DATA_DIR=${VERBOLIX_DATA_DIR};VERBOLIX_BINARY_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()

@@ -1,0 +1,202 @@
+// Real-window tests: a 640 x 480 OpenGL window in the X display, pixels read back.
+#include "affichage.h"
+#include "effets.h"
+#include "pixelmaps.h"
+#include "packformat.h"
+#include "textures.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Fenetre : ::testing::Test {
+  static void SetUpTestSuite() {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_NE(ecranouvrir(0), nullptr) << SDL_GetError();
+  }
+  static void TearDownTestSuite() { SDL_Quit(); }
+  void SetUp() override {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  // The back buffer, top row first, as 0xRRGGBB.
+  static std::vector<uint32_t> lire() {
+    std::vector<unsigned char> brut(640 * 480 * 4);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, 640, 480, GL_RGBA, GL_UNSIGNED_BYTE, brut.data());
+    std::vector<uint32_t> p(640 * 480);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const unsigned char *c = &brut[((479 - y) * 640 + x) * 4];
+        p[y * 640 + x] = (c[0] << 16) | (c[1] << 8) | c[2];
+      }
+    return p;
+  }
+};
+
+// A pattern that differs at every pixel of a 640 x 480 picture.
+uint32_t motif(int x, int y) { return ((x & 255) << 16) | ((y & 255) << 8) | ((x >> 8) << 6) | ((y >> 8) << 4) | 5; }
+
+// Opaque pixels with an alpha channel, as the packs' keyed sheets have.
+SDL_Surface *surface(int w, int h, uint32_t (*couleur)(int, int)) {
+  SDL_Surface *s = SDL_CreateRGBSurface(0, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) pixelecrire(s, x, y, 0xFF000000 | couleur(x, y));
+  return s;
+}
+
+} // namespace
+
+TEST_F(Fenetre, FullQuadCoversTheWindowExactly) {
+  SDL_Surface *blanc = surface(2, 2, [](int, int) -> uint32_t { return 0xFFFFFF; });
+  uint32_t t = glimagecharger(blanc);
+  ASSERT_NE(t, 0u);
+  uint32_t lien = 0;
+  texturedessiner(t, &lien, 0, 0, 2, 2, 0, 0, 640, 480, 0);
+  auto p = lire();
+  int blancs = 0;
+  for (uint32_t c : p) blancs += c == 0xFFFFFF;
+  EXPECT_EQ(blancs, 640 * 480);
+  // One row at y = 0 lies on the top edge.
+  glClear(GL_COLOR_BUFFER_BIT);
+  texturedessiner(t, &lien, 0, 0, 2, 2, 0, 0, 640, 1, 0);
+  p = lire();
+  EXPECT_EQ(p[0], 0xFFFFFFu);
+  EXPECT_EQ(p[639], 0xFFFFFFu);
+  EXPECT_EQ(p[640], 0u);
+  glDeleteTextures(1, &t);
+  SDL_FreeSurface(blanc);
+}
+
+TEST_F(Fenetre, ImageFromPaddedTextureShowsExactly) {
+  SDL_Surface *image = surface(640, 480, motif);
+  const char *chemin = "motif.bmp";
+  ASSERT_EQ(SDL_SaveBMP(image, chemin), 0);
+  SDL_FreeSurface(image);
+  int l = 0, h = 0;
+  uint32_t t = glimagecharger2(chemin, &l, &h);
+  std::remove(chemin);
+  ASSERT_NE(t, 0u);
+  EXPECT_EQ(l, 640);
+  EXPECT_EQ(h, 480);
+  GLint tl = 0, th = 0;
+  glBindTexture(GL_TEXTURE_2D, t);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &tl);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &th);
+  EXPECT_EQ(tl, 1024);
+  EXPECT_EQ(th, 512);
+  uint32_t lien = 0;
+  texturedessiner(t, &lien, 0, 0, 1024, 512, 0, 0, 640, 480, 0);
+  auto p = lire();
+  int faux = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) faux += p[y * 640 + x] != motif(x, y);
+  EXPECT_EQ(faux, 0);
+  glDeleteTextures(1, &t);
+}
+
+TEST_F(Fenetre, TextureUploadRefusesOtherSizes) {
+  SDL_Surface *s = SDL_CreateRGBSurface(0, 100, 64, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(glimagecharger(s), 0u);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Quillworks :) /  Error : [glimagecharger] la largeur de l'image n'est pas une puissance de 2. \n"
+            "Quillworks :) /  Error : 100 \n");
+  SDL_FreeSurface(s);
+  s = SDL_CreateRGBSurface(0, 64, 48, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(glimagecharger(s), 0u);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Quillworks :) /  Error : [glimagecharger] la hauteur de l'image n'est pas une puissance de 2. \n"
+            "Quillworks :) /  Error : 48 \n");
+  SDL_FreeSurface(s);
+}
+
+TEST_F(Fenetre, EnemiesClipAtTheViewportEdges) {
+  // Source columns coloured by their x, rows by their y.
+  SDL_Surface *feuille = surface(64, 64, [](int x, int y) -> uint32_t { return ((x * 4) << 16) | ((y * 4) << 8) | 9; });
+  uint32_t t = glimagecharger(feuille);
+  ASSERT_NE(t, 0u);
+  ennemi gauche{}, droite{}, haut{};
+  for (ennemi *e : {&gauche, &droite, &haut}) {
+    e->texture = t;
+    e->texturelargeur = e->texturehauteur = 64;
+    e->largeur = 32;
+    e->hauteur = 32;
+    e->sourcex = 16;
+    e->sourcey = 8;
+  }
+  gauche.x = -10;
+  gauche.y = 100;
+  droite.x = 620;
+  droite.y = 200;
+  haut.x = 300;
+  haut.y = -5;
+  gauche.suivant = &droite;
+  droite.suivant = &haut;
+  ennemisafficher(&gauche, 0, 0, 0, 0, 0, 384);
+  auto p = lire();
+  auto colonne = [](uint32_t c) { return static_cast<int>(c >> 16) / 4; };
+  auto ligne = [](uint32_t c) { return static_cast<int>((c >> 8) & 255) / 4; };
+  // Left: 22 wide from source x + 10, at the viewport's left edge (8).
+  EXPECT_EQ(colonne(p[(48 + 100) * 640 + 8]), 16 + 10);
+  EXPECT_EQ(colonne(p[(48 + 100) * 640 + 29]), 16 + 31);
+  EXPECT_EQ(p[(48 + 100) * 640 + 30], 0u);
+  EXPECT_EQ(p[(48 + 100) * 640 + 7], 0u);
+  // Right: 4 wide at viewport x 620..623 (screen 628..631).
+  EXPECT_EQ(colonne(p[(48 + 200) * 640 + 628]), 16);
+  EXPECT_EQ(colonne(p[(48 + 200) * 640 + 631]), 19);
+  EXPECT_EQ(p[(48 + 200) * 640 + 632], 0u);
+  // Top: 27 high from source y + 5.
+  EXPECT_EQ(ligne(p[48 * 640 + 8 + 300]), 8 + 5);
+  EXPECT_EQ(ligne(p[(48 + 26) * 640 + 8 + 300]), 8 + 31);
+  EXPECT_EQ(p[47 * 640 + 8 + 300], 0u);
+  glDeleteTextures(1, &t);
+  SDL_FreeSurface(feuille);
+}
+
+TEST_F(Fenetre, ReleasingTwoPacksDeletesTwoTextures) {
+  SDL_Surface *s = surface(4, 4, [](int, int) -> uint32_t { return 0x123456; });
+  uint32_t a = glimagecharger(s), b = glimagecharger(s);
+  pixelmap *l = nullptr;
+  for (int i = 0; i < 3; ++i) l = pixelmapajouter(l, pixelmapcreer(a, nullptr, i, 0, 1, -1));
+  for (int i = 0; i < 2; ++i) l = pixelmapajouter(l, pixelmapcreer(b, nullptr, i, 0, 1, -1));
+  EXPECT_TRUE(glIsTexture(a) && glIsTexture(b));
+  EXPECT_EQ(pixelmapsliberer(l), nullptr);
+  EXPECT_FALSE(glIsTexture(a));
+  EXPECT_FALSE(glIsTexture(b));
+  SDL_FreeSurface(s);
+}
+
+TEST_F(Fenetre, TextureModePackGivesPaddedSizesAndCells) {
+  SDL_Surface *feuille = surface(200, 100, motif);
+  ASSERT_EQ(SDL_SaveBMP(feuille, "feuille.bmp"), 0);
+  SDL_FreeSurface(feuille);
+  std::vector<unsigned char> image;
+  ASSERT_TRUE(packformat::fichierlire("feuille.bmp", image));
+  std::remove("feuille.bmp");
+  std::string entete = packformat::enteteLPMecrire(9, 64, 64, static_cast<long long>(image.size()));
+  std::vector<unsigned char> pack(entete.begin(), entete.end());
+  pack.insert(pack.end(), image.begin(), image.end());
+  ASSERT_TRUE(packformat::fichierecrire("tex.lpm", pack));
+  pixelmap *l = nullptr;
+  int cl, ch, il, ih;
+  EXPECT_EQ(pixelmapscharger(0, "tex.lpm", "fichier.lpm", -1, &l, &cl, &ch, &il, &ih), 0);
+  EXPECT_EQ(listecompter(l), 3); // 3 columns x 1 row
+  EXPECT_EQ(il, 256);
+  EXPECT_EQ(ih, 128);
+  ASSERT_NE(l, nullptr);
+  EXPECT_NE(l->texture, 0u);
+  EXPECT_EQ(l->surface, nullptr);
+  EXPECT_EQ(listenieme(l, 3)->x, 128);
+  uint32_t lien = 0;
+  texturedessiner(l->texture, &lien, 128, 0, il, ih, 0, 0, 64, 64, 0);
+  EXPECT_EQ(lire()[10 * 640 + 10], motif(138, 10));
+  pixelmapsliberer(l);
+  std::remove("tex.lpm");
+}
