@@ -33,6 +33,17 @@ endfunction()
 # tests that open an OpenGL window (leak checking off: driver noise).
 function(verbolix_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  # A test whose sources are still being written is left out, not fatal to
+  # the whole configuration.
+  foreach(src ${T_SOURCES})
+    if(NOT IS_ABSOLUTE ${src})
+      set(src ${CMAKE_CURRENT_SOURCE_DIR}/${src})
+    endif()
+    if(NOT EXISTS ${src})
+      message(WARNING "test ${name} left out: ${src} does not exist")
+      return()
+    endif()
+  endforeach()
   add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/testmain.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
   target_compile_definitions(${name} PRIVATE

@@ -1,2 +1,5 @@
-// Entry of Game: see demarrage.cpp.
-int main() { return 0; }
+// Entry of Game. Reads no argument and no environment variable: every path is
+// relative to the working directory, which must be the data directory.
+#include "partie.h"
+
+int main() { return jeu(); }

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Starts the real Game on virtual screens of several sizes and checks what it
+# prints and its exit status. Usage: desktop_check.sh GAME DATA_DIR
+set -u
+game=$1
+data=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"; [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null' EXIT
+ln -s "$data/polices" "$work/polices"
+mkdir -p "$work/public" "$work/texte"
+export ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+failures=0
+
+start_x() { # width height -> sets DISPLAY
+  local n
+  for n in $(seq 40 99); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 "$1x$2x24" -nolisten tcp >/dev/null 2>&1 &
+    xpid=$!
+    for _ in $(seq 50); do
+      [ -e "/tmp/.X11-unix/X$n" ] && { export DISPLAY=":$n"; return 0; }
+      sleep 0.1
+    done
+    kill "$xpid" 2>/dev/null
+  done
+  return 1
+}
+
+check() { # width height expected-status expected-output-fragment
+  start_x "$1" "$2" || { echo "cannot start Xvfb"; exit 1; }
+  out=$(cd "$work" && "$game" 2>/dev/null)
+  status=$?
+  kill "$xpid"; wait "$xpid" 2>/dev/null; xpid=
+  if [ "$status" != "$3" ] || ! grep -qF -- "$4" <<<"$out"; then
+    echo "FAIL $1x$2: status $status (want $3), output:"; echo "$out"
+    failures=$((failures + 1))
+  else
+    echo "ok   $1x$2: status $status"
+  fi
+}
+
+too_small="Quillworks :) /  Error : [Verbolix] Desktop size is not big enough.
+[Verbolix] ==> Update Workbench size by using ScreenMode Prefs or switch to screen mode by using setup program "
+at_least="Quillworks :) /  Error : [Verbolix] Desktop size must be at least 800x600 pixels
+
+[Verbolix] ==> Update Workbench size by using ScreenMode Prefs or switch to screen mode by using setup program "
+check 1024 400 9 "$too_small"
+check 700 500 9 "$at_least"
+check 1024 500 0 ""
+check 1024 768 0 ""
+# A window that opens prints nothing at all.
+start_x 1024 768; out=$(cd "$work" && "$game" 2>/dev/null); kill "$xpid"; wait "$xpid" 2>/dev/null; xpid=
+[ -z "$out" ] || { echo "FAIL: unexpected output: $out"; failures=$((failures + 1)); }
+# Nothing is written by a start that ends at the open window.
+[ -z "$(find "$work" -type f)" ] || { echo "FAIL: files written: $(find "$work" -type f)"; failures=$((failures + 1)); }
+echo "$((4 - failures)) passed, $failures failed"
+[ "$failures" = 0 ]
