@@ -1,0 +1,337 @@
+"""Drawing kit of the start-up, HUD and screen pictures.
+
+Everything is drawn at SS times the final size on numpy layers and
+downscaled with LANCZOS at the end. A figure is built from parts: each part
+is a mask (drawn with PIL in final-pixel coordinates) painted with a base
+colour, a cel-shaded dark side (bottom-right, the light comes from the
+top-left), a light rim (top-left) and a dark plum outline around it.
+"""
+import math
+import os
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+from common import palette as P
+from common.draw import mix
+
+SS = 4
+FONT_DIR = "/usr/share/fonts/truetype/dejavu"
+FONTS = {
+    "sans": "DejaVuSans.ttf",
+    "bold": "DejaVuSans-Bold.ttf",
+    "serif": "DejaVuSerif.ttf",
+    "serifbold": "DejaVuSerif-Bold.ttf",
+    "mono": "DejaVuSansMono-Bold.ttf",
+}
+
+
+def font(kind, size):
+    return ImageFont.truetype(os.path.join(FONT_DIR, FONTS[kind]), int(round(size)))
+
+
+# ---------------------------------------------------------------- masks
+
+class Pen:
+    """PIL drawing on a big mask with coordinates in final pixels."""
+
+    def __init__(self, image, s, ox=0.0, oy=0.0):
+        self.im = image
+        self.d = ImageDraw.Draw(image)
+        self.s = s
+        self.ox, self.oy = ox, oy
+
+    def _p(self, x, y):
+        return ((x + self.ox) * self.s, (y + self.oy) * self.s)
+
+    def _box(self, box):
+        x0, y0, x1, y1 = box
+        a, b = self._p(x0, y0)
+        c, d = self._p(x1, y1)
+        return [min(a, c), min(b, d), max(a, c), max(b, d)]
+
+    def ellipse(self, box, v=255):
+        self.d.ellipse(self._box(box), fill=v)
+        return self
+
+    def circle(self, cx, cy, r, v=255):
+        return self.ellipse((cx - r, cy - r, cx + r, cy + r), v)
+
+    def rect(self, box, v=255):
+        self.d.rectangle(self._box(box), fill=v)
+        return self
+
+    def rounded(self, box, r, v=255):
+        self.d.rounded_rectangle(self._box(box), radius=r * self.s, fill=v)
+        return self
+
+    def polygon(self, pts, v=255):
+        self.d.polygon([self._p(x, y) for x, y in pts], fill=v)
+        return self
+
+    def line(self, pts, width, v=255, round_ends=True):
+        q = [self._p(x, y) for x, y in pts]
+        w = max(1, int(round(width * self.s)))
+        self.d.line(q, fill=v, width=w, joint="curve")
+        if round_ends:
+            for x, y in (q[0], q[-1]):
+                r = w / 2
+                self.d.ellipse([x - r, y - r, x + r, y + r], fill=v)
+        return self
+
+    def pieslice(self, box, a0, a1, v=255):
+        self.d.pieslice(self._box(box), a0, a1, fill=v)
+        return self
+
+    def arc(self, box, a0, a1, width, v=255):
+        self.d.arc(self._box(box), a0, a1, fill=v, width=max(1, int(round(width * self.s))))
+        return self
+
+    def text(self, x, y, txt, fnt_kind, size, v=255, anchor="mm", stroke=0.0):
+        f = font(fnt_kind, size * self.s)
+        self.d.text(self._p(x, y), txt, font=f, fill=v, anchor=anchor,
+                    stroke_width=int(round(stroke * self.s)), stroke_fill=v)
+        return self
+
+    def star(self, cx, cy, r_out, r_in, n=5, rot=-90, v=255):
+        pts = []
+        for i in range(2 * n):
+            r = r_out if i % 2 == 0 else r_in
+            a = math.radians(rot + i * 180.0 / n)
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+        return self.polygon(pts, v)
+
+
+def shift(m, dx, dy):
+    """m moved by (dx, dy) big pixels, empty where it came from outside."""
+    out = np.zeros_like(m)
+    h, w = m.shape
+    xs0, xs1 = max(0, -dx), min(w, w - dx)
+    ys0, ys1 = max(0, -dy), min(h, h - dy)
+    if xs1 > xs0 and ys1 > ys0:
+        out[ys0 + dy:ys1 + dy, xs0 + dx:xs1 + dx] = m[ys0:ys1, xs0:xs1]
+    return out
+
+
+def dilate(m, r):
+    """Round-ish dilation by r big pixels."""
+    out = m.copy()
+    for i in range(int(r)):
+        n = out.copy()
+        n[1:, :] |= out[:-1, :]
+        n[:-1, :] |= out[1:, :]
+        n[:, 1:] |= out[:, :-1]
+        n[:, :-1] |= out[:, 1:]
+        if i % 2 == 1:  # alternate cross and square steps: an octagon
+            n[1:, 1:] |= out[:-1, :-1]
+            n[:-1, :-1] |= out[1:, 1:]
+            n[1:, :-1] |= out[:-1, 1:]
+            n[:-1, 1:] |= out[1:, :-1]
+        out = n
+    return out
+
+
+def erode(m, r):
+    return ~dilate(~m, r)
+
+
+# ---------------------------------------------------------------- layer
+
+class Art:
+    """An RGBA picture drawn at SS times its final size w x h."""
+
+    def __init__(self, w, h, s=SS, bg=None, x0=0, y0=0):
+        """x0, y0: where this picture's top-left corner lies in the
+        coordinates the pens use (a small piece of a bigger scene)."""
+        self.w, self.h, self.s = int(w), int(h), s
+        self.x0, self.y0 = int(x0), int(y0)
+        w, h = self.w, self.h
+        self.rgb = np.zeros((h * s, w * s, 3), np.float32)
+        self.a = np.zeros((h * s, w * s), np.float32)
+        if bg is not None:
+            self.rgb[:] = bg
+            self.a[:] = 1.0
+
+    # masks
+    def new(self):
+        return Pen(Image.new("L", (self.w * self.s, self.h * self.s), 0), self.s, -self.x0, -self.y0)
+
+    @staticmethod
+    def m(pen_or_mask):
+        if isinstance(pen_or_mask, Pen):
+            return np.asarray(pen_or_mask.im) >= 128
+        if isinstance(pen_or_mask, Image.Image):
+            return np.asarray(pen_or_mask) >= 128
+        return pen_or_mask
+
+    def put(self, dst):
+        """Composite this picture's final image onto an RGBA picture at (x0, y0)."""
+        img = self.image()
+        x, y = self.x0, self.y0
+        cx, cy = max(0, -x), max(0, -y)
+        if cx >= img.width or cy >= img.height:
+            return dst
+        dst.alpha_composite(img.crop((cx, cy, img.width, img.height)), (x + cx, y + cy))
+        return dst
+
+    def px(self, v):
+        """Final pixels to big pixels."""
+        return int(round(v * self.s))
+
+    # painting
+    def fill(self, mask, colour, alpha=1.0):
+        m = self.m(mask)
+        c = np.array(colour[:3], np.float32)
+        if alpha >= 1.0:
+            self.rgb[m] = c
+            self.a[m] = 1.0
+        else:
+            self.rgb[m] = self.rgb[m] * (1 - alpha) + c * alpha
+            self.a[m] = self.a[m] * (1 - alpha) + alpha
+        return self
+
+    def fill_soft(self, pen, colour, alpha=1.0, blur=0.0):
+        """Fill with the mask's grey levels as coverage (soft glows)."""
+        im = pen.im
+        if blur > 0:
+            im = im.filter(ImageFilter.GaussianBlur(blur * self.s))
+        k = np.asarray(im, np.float32)[..., None] / 255.0 * alpha
+        c = np.array(colour[:3], np.float32)
+        self.rgb[:] = self.rgb * (1 - k) + c * k
+        self.a[:] = self.a * (1 - k[..., 0]) + k[..., 0]
+        return self
+
+    def gradient(self, mask, top, bottom, y0=None, y1=None, horizontal=False):
+        m = self.m(mask)
+        H, W = m.shape
+        if horizontal:
+            a0 = 0 if y0 is None else self.px(y0 - self.x0)
+            a1 = W if y1 is None else self.px(y1 - self.x0)
+            t = np.clip((np.arange(W) - a0) / max(1, a1 - a0), 0, 1)[None, :, None]
+            t = np.broadcast_to(t, (H, W, 1))
+        else:
+            a0 = 0 if y0 is None else self.px(y0 - self.y0)
+            a1 = H if y1 is None else self.px(y1 - self.y0)
+            t = np.clip((np.arange(H) - a0) / max(1, a1 - a0), 0, 1)[:, None, None]
+            t = np.broadcast_to(t, (H, W, 1))
+        c = np.array(top, np.float32) * (1 - t) + np.array(bottom, np.float32) * t
+        self.rgb[m] = c[m]
+        self.a[m] = 1.0
+        return self
+
+    def outline(self, mask, width=1.0, colour=P.OUTLINE):
+        m = self.m(mask)
+        ring = dilate(m, self.px(width)) & ~m
+        self.fill(ring, colour)
+        return self
+
+    def shadow(self, mask, dx=1.5, dy=2.0, alpha=0.28, grow=0.5):
+        m = dilate(self.m(mask), self.px(grow))
+        sh = shift(m, self.px(dx), self.px(dy))
+        self.fill(sh, (0, 0, 0), alpha)
+        return self
+
+    def part(self, mask, tones, line=1.0, depth=2.0, rim=0.8, ocol=P.OUTLINE):
+        """Cel-shaded part in the style of draw.Canvas.shaded: (base, light,
+        dark) tones, a dark side `depth` px wide bottom-right, a light rim
+        `rim` px wide top-left and a plum line `line` px wide round it."""
+        m = self.m(mask)
+        if not m.any():
+            return self
+        base, light, dark = tones
+        if line:
+            self.outline(m, line, ocol)
+        self.fill(m, dark if depth else base)
+        k = self.px(depth)
+        body = m & shift(m, -k, -k) if depth else m
+        self.fill(body, base)
+        if rim:
+            r = max(1, self.px(rim))
+            self.fill(body & ~shift(m, r, r), light)
+        return self
+
+    def paste(self, other, x=0, y=0):
+        """Composite another Art of the same scale at (x, y) final pixels."""
+        ox, oy = self.px(x), self.px(y)
+        H, W = other.a.shape
+        y0, x0 = max(0, oy), max(0, ox)
+        y1, x1 = min(self.a.shape[0], oy + H), min(self.a.shape[1], ox + W)
+        if y1 <= y0 or x1 <= x0:
+            return self
+        sa = other.a[y0 - oy:y1 - oy, x0 - ox:x1 - ox][..., None]
+        srgb = other.rgb[y0 - oy:y1 - oy, x0 - ox:x1 - ox]
+        d = self.rgb[y0:y1, x0:x1]
+        self.rgb[y0:y1, x0:x1] = d * (1 - sa) + srgb * sa
+        self.a[y0:y1, x0:x1] = self.a[y0:y1, x0:x1] * (1 - sa[..., 0]) + sa[..., 0]
+        return self
+
+    # output
+    def image(self):
+        """Final-size RGBA picture."""
+        rgba = np.dstack([self.rgb, self.a[..., None] * 255.0])
+        big = Image.fromarray(np.clip(rgba + 0.5, 0, 255).astype(np.uint8), "RGBA")
+        if self.s == 1:
+            return big
+        return big.resize((self.w, self.h), Image.LANCZOS)
+
+
+# ---------------------------------------------------------------- output helpers
+
+def over(dst, img, x=0, y=0):
+    """Paste an RGBA picture onto an RGB or RGBA picture at (x, y) in place."""
+    dst.paste(img, (int(round(x)), int(round(y))), img)
+    return dst
+
+
+def contact(path, images, labels=None, scale=1, cols=None, bg=(90, 90, 100)):
+    """A review page of pictures (for looking at the art; never shipped)."""
+    images = [im.convert("RGB") for im in images]
+    w = max(im.width for im in images) * scale
+    h = max(im.height for im in images) * scale
+    cols = cols or max(1, min(len(images), 1200 // (w + 8)))
+    rows = (len(images) + cols - 1) // cols
+    out = Image.new("RGB", (cols * (w + 8) + 8, rows * (h + 22) + 8), bg)
+    d = ImageDraw.Draw(out)
+    f = font("sans", 11)
+    for i, im in enumerate(images):
+        x = 8 + (i % cols) * (w + 8)
+        y = 8 + (i // cols) * (h + 22)
+        out.paste(im.resize((im.width * scale, im.height * scale), Image.NEAREST), (x, y))
+        d.text((x, y + h + 2), labels[i] if labels else str(i + 1), font=f, fill=(255, 255, 255))
+    out.save(path)
+    return out
+
+
+def glyph(ch, kind="bold", px=200):
+    """The glyph of one character as a tight L mask (big, for fitting)."""
+    f = font(kind, px)
+    l, t, r, b = f.getbbox(ch)
+    im = Image.new("L", (r - l + 4, b - t + 4), 0)
+    ImageDraw.Draw(im).text((2 - l, 2 - t), ch, font=f, fill=255)
+    return im.crop(im.getbbox() or (0, 0, 1, 1))
+
+
+def glyph_mask(size, box, ch, kind="bold", ss=SS, keep_ratio=False, slant=0.0):
+    """A mask of size (w, h) final px at ss scale with the glyph fitted into
+    box (x0, y0, x1, y1) final px; slant shears it to the right (italic)."""
+    g = glyph(ch, kind)
+    if slant:
+        w, h = g.size
+        extra = int(abs(slant) * h)
+        g = g.transform((w + extra, h), Image.AFFINE, (1, slant, -extra if slant > 0 else 0, 0, 1, 0),
+                        Image.BICUBIC)
+        g = g.crop(g.getbbox())
+    x0, y0, x1, y1 = box
+    bw, bh = (x1 - x0) * ss, (y1 - y0) * ss
+    if keep_ratio:
+        k = min(bw / g.width, bh / g.height)
+        nw, nh = g.width * k, g.height * k
+        x0 = x0 * ss + (bw - nw) / 2
+        y0 = y0 * ss + (bh - nh) / 2
+        bw, bh = nw, nh
+    else:
+        x0, y0 = x0 * ss, y0 * ss
+    g = g.resize((max(1, int(round(bw))), max(1, int(round(bh)))), Image.LANCZOS)
+    m = Image.new("L", (size[0] * ss, size[1] * ss), 0)
+    m.paste(g, (int(round(x0)), int(round(y0))))
+    return m
