@@ -65,7 +65,7 @@ bool fichierlire(const std::string &chemin, std::vector<unsigned char> &octets) 
 bool fichierecrire(const std::string &chemin, const std::vector<unsigned char> &octets) {
   std::FILE *f = std::fopen(chemin.c_str(), "wb");
   if (f == nullptr) return false;
-  bool ok = std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
+  bool ok = octets.empty() || std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
   ok = (std::fclose(f) == 0) && ok;
   return ok;
 }
