@@ -39,9 +39,14 @@ namespace {
 // pixel 20 times per fade; palettised surfaces go through SDL itself.
 struct Canaux {
   SDL_PixelFormat *f;
-  explicit Canaux(SDL_Surface *s) : f(s->format) {}
+  bool palette;
+  uint32_t rm, vm, bm, am;
+  uint8_t rs, vs, bs, rl, vl, bl;
+  explicit Canaux(SDL_Surface *s)
+      : f(s->format), palette(f->palette != nullptr), rm(f->Rmask), vm(f->Gmask), bm(f->Bmask), am(f->Amask),
+        rs(f->Rshift), vs(f->Gshift), bs(f->Bshift), rl(f->Rloss), vl(f->Gloss), bl(f->Bloss) {}
   void lire(uint32_t pixel, int &r, int &v, int &b) const {
-    if (f->palette != nullptr) {
+    if (palette) {
       Uint8 cr, cv, cb;
       SDL_GetRGB(pixel, f, &cr, &cv, &cb);
       r = cr;
@@ -49,20 +54,39 @@ struct Canaux {
       b = cb;
       return;
     }
-    r = static_cast<int>(((pixel & f->Rmask) >> f->Rshift) << f->Rloss);
-    v = static_cast<int>(((pixel & f->Gmask) >> f->Gshift) << f->Gloss);
-    b = static_cast<int>(((pixel & f->Bmask) >> f->Bshift) << f->Bloss);
+    r = static_cast<int>(((pixel & rm) >> rs) << rl);
+    v = static_cast<int>(((pixel & vm) >> vs) << vl);
+    b = static_cast<int>(((pixel & bm) >> bs) << bl);
   }
   // Keeps the pixel's alpha bits as they were.
   uint32_t ecrire(uint32_t pixel, int r, int v, int b) const {
-    if (f->palette != nullptr) {
+    if (palette) {
       Uint8 cr, cv, cb, ca;
       SDL_GetRGBA(pixel, f, &cr, &cv, &cb, &ca);
       return SDL_MapRGBA(f, static_cast<Uint8>(r), static_cast<Uint8>(v), static_cast<Uint8>(b), ca);
     }
-    return (pixel & f->Amask) | ((static_cast<uint32_t>(r) >> f->Rloss) << f->Rshift & f->Rmask) |
-           ((static_cast<uint32_t>(v) >> f->Gloss) << f->Gshift & f->Gmask) |
-           ((static_cast<uint32_t>(b) >> f->Bloss) << f->Bshift & f->Bmask);
+    return (pixel & am) | (((static_cast<uint32_t>(r) >> rl) << rs) & rm) |
+           (((static_cast<uint32_t>(v) >> vl) << vs) & vm) | (((static_cast<uint32_t>(b) >> bl) << bs) & bm);
+  }
+};
+
+// The display format of the work surfaces (32-bit, red in bits 16-23): the
+// same arithmetic with constant shifts, which the compiler vectorises.
+struct CanauxXRGB {
+  static bool convient(const SDL_Surface *s) {
+    const SDL_PixelFormat *f = s->format;
+    return f->palette == nullptr && f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 &&
+           f->Bmask == 0xFF;
+  }
+  explicit CanauxXRGB(SDL_Surface *) {}
+  static void lire(uint32_t pixel, int &r, int &v, int &b) {
+    r = static_cast<int>((pixel >> 16) & 0xFF);
+    v = static_cast<int>((pixel >> 8) & 0xFF);
+    b = static_cast<int>(pixel & 0xFF);
+  }
+  static uint32_t ecrire(uint32_t pixel, int r, int v, int b) {
+    return (pixel & 0xFF000000u) | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(v) << 8) |
+           static_cast<uint32_t>(b);
   }
 };
 
@@ -77,9 +101,50 @@ struct Verrou {
 };
 
 bool noir(const Canaux &c, uint32_t pixel) {
+  if (!c.palette) return (pixel & (c.rm | c.vm | c.bm)) == 0;
   int r, v, b;
   c.lire(pixel, r, v, b);
   return r == 0 && v == 0 && b == 0;
+}
+
+inline uint32_t lireref(SDL_Surface *s, int x, int y) {
+  if (s->format->BytesPerPixel == 4)
+    return reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(s->pixels) + y * s->pitch)[x];
+  return pixellire(s, x, y);
+}
+
+// Visits rows [premiereligne, premiereligne + hauteur) x columns [0, largeur)
+// of a surface, calling f(pixel, x, j) where j counts rows from the first one;
+// f returns the new pixel. 32-bit surfaces are walked through row pointers,
+// the other sizes through pixellire and pixelecrire.
+template <class F> void parcourir(SDL_Surface *s, int premiereligne, int largeur, int hauteur, F f) {
+  if (s->format->BytesPerPixel == 4) {
+    for (int j = 0; j < hauteur; ++j) {
+      Uint32 *ligne = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(s->pixels) + (premiereligne + j) * s->pitch);
+      for (int x = 0; x < largeur; ++x) ligne[x] = f(ligne[x], x, j);
+    }
+    return;
+  }
+  for (int j = 0; j < hauteur; ++j)
+    for (int x = 0; x < largeur; ++x) pixelecrire(s, x, premiereligne + j, f(pixellire(s, x, premiereligne + j), x, j));
+}
+
+} // namespace
+
+namespace {
+template <class C>
+void assombrirformat(int premiereligne, SDL_Surface *surface, SDL_Surface *masque, int largeur, int hauteur,
+                     int quantite) {
+  const C cs(surface);
+  const Canaux cm(masque != nullptr ? masque : surface);
+  auto moins = [](int c, int q) { return c <= q ? 0 : c - q; };
+  parcourir(surface, premiereligne, largeur, hauteur, [&](uint32_t pixel, int x, int j) {
+    int q = quantite;
+    if (masque != nullptr && noir(cm, pixellire(masque, x, j))) q /= 2;
+    int r, v, b;
+    cs.lire(pixel, r, v, b);
+    return cs.ecrire(pixel, moins(r, q), moins(v, q), moins(b, q));
+  });
 }
 
 } // namespace
@@ -87,45 +152,41 @@ bool noir(const Canaux &c, uint32_t pixel) {
 void assombrir(int premiereligne, SDL_Surface *surface, SDL_Surface *masque, int largeur, int hauteur, int quantite) {
   if (surface == nullptr) return;
   Verrou vs(surface), vm(masque);
-  const Canaux cs(surface);
-  const Canaux cm(masque != nullptr ? masque : surface);
-  for (int j = 0; j < hauteur; ++j) {
-    const int y = premiereligne + j;
-    for (int x = 0; x < largeur; ++x) {
-      int q = quantite;
-      if (masque != nullptr && noir(cm, pixellire(masque, x, j))) q /= 2;
-      const uint32_t pixel = pixellire(surface, x, y);
-      int r, v, b;
-      cs.lire(pixel, r, v, b);
-      r = r <= q ? 0 : r - q;
-      v = v <= q ? 0 : v - q;
-      b = b <= q ? 0 : b - q;
-      pixelecrire(surface, x, y, cs.ecrire(pixel, r, v, b));
-    }
-  }
+  if (CanauxXRGB::convient(surface))
+    assombrirformat<CanauxXRGB>(premiereligne, surface, masque, largeur, hauteur, quantite);
+  else
+    assombrirformat<Canaux>(premiereligne, surface, masque, largeur, hauteur, quantite);
 }
+
+namespace {
+template <class C>
+void eclaircirformat(int premiereligne, SDL_Surface *surface, SDL_Surface *reference, SDL_Surface *masque,
+                     int largeur, int hauteur, int quantite) {
+  const C cs(surface);
+  const C cr(reference != nullptr ? reference : surface);
+  const Canaux cm(masque != nullptr ? masque : surface);
+  auto vers = [](int c, int cible, int q) { return c + q < cible ? c + q : cible; };
+  parcourir(surface, premiereligne, largeur, hauteur, [&](uint32_t pixel, int x, int j) {
+    int q = quantite;
+    if (masque != nullptr && noir(cm, pixellire(masque, x, j))) q /= 2;
+    int rr = 255, rv = 255, rb = 255;
+    if (reference != nullptr) cr.lire(lireref(reference, x, premiereligne + j), rr, rv, rb);
+    int r, v, b;
+    cs.lire(pixel, r, v, b);
+    return cs.ecrire(pixel, vers(r, rr, q), vers(v, rv, q), vers(b, rb, q));
+  });
+}
+
+} // namespace
 
 void eclaircir(int premiereligne, SDL_Surface *surface, SDL_Surface *reference, SDL_Surface *masque, int largeur,
                int hauteur, int quantite) {
   if (surface == nullptr) return;
   Verrou vs(surface), vr(reference), vm(masque);
-  const Canaux cs(surface);
-  const Canaux cr(reference != nullptr ? reference : surface);
-  const Canaux cm(masque != nullptr ? masque : surface);
-  auto vers = [](int c, int cible, int q) { return c + q < cible ? c + q : cible; };
-  for (int j = 0; j < hauteur; ++j) {
-    const int y = premiereligne + j;
-    for (int x = 0; x < largeur; ++x) {
-      int q = quantite;
-      if (masque != nullptr && noir(cm, pixellire(masque, x, j))) q /= 2;
-      int rr = 255, rv = 255, rb = 255;
-      if (reference != nullptr) cr.lire(pixellire(reference, x, y), rr, rv, rb);
-      const uint32_t pixel = pixellire(surface, x, y);
-      int r, v, b;
-      cs.lire(pixel, r, v, b);
-      pixelecrire(surface, x, y, cs.ecrire(pixel, vers(r, rr, q), vers(v, rv, q), vers(b, rb, q)));
-    }
-  }
+  if (CanauxXRGB::convient(surface) && (reference == nullptr || CanauxXRGB::convient(reference)))
+    eclaircirformat<CanauxXRGB>(premiereligne, surface, reference, masque, largeur, hauteur, quantite);
+  else
+    eclaircirformat<Canaux>(premiereligne, surface, reference, masque, largeur, hauteur, quantite);
 }
 
 void grisrendre(int x, int y, SDL_Surface *surface, int largeur, int hauteur) {
