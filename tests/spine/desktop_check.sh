@@ -5,25 +5,14 @@ set -u
 game=$1
 data=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"; [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null' EXIT
 ln -s "$data/polices" "$work/polices"
 mkdir -p "$work/public" "$work/texte"
 export ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 failures=0
 
-start_x() { # width height -> sets DISPLAY
-  local n
-  for n in $(seq 40 99); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "$1x$2x24" -nolisten tcp >/dev/null 2>&1 &
-    xpid=$!
-    for _ in $(seq 50); do
-      [ -e "/tmp/.X11-unix/X$n" ] && { export DISPLAY=":$n"; return 0; }
-      sleep 0.1
-    done
-    kill "$xpid" 2>/dev/null
-  done
-  return 1
+. "$(dirname "$0")/../../tools/xvfb.sh"
+start_x() { # width height
+  verbolix_start_xvfb "$1x$2x24" && xpid=$VERBOLIX_XVFB_PID
 }
 
 check() { # width height expected-status expected-output-fragment
@@ -53,5 +42,6 @@ start_x 1024 768; out=$(cd "$work" && "$game" 2>/dev/null); kill "$xpid"; wait "
 [ -z "$out" ] || { echo "FAIL: unexpected output: $out"; failures=$((failures + 1)); }
 # Nothing is written by a start that ends at the open window.
 [ -z "$(find "$work" -type f)" ] || { echo "FAIL: files written: $(find "$work" -type f)"; failures=$((failures + 1)); }
-echo "$((4 - failures)) passed, $failures failed"
+rm -rf "$work"
+echo "$((6 - failures)) passed, $failures failed"
 [ "$failures" = 0 ]
