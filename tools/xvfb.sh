@@ -1,24 +1,31 @@
-# Sourced: verbolix_start_xvfb WxHxD starts a virtual X server on a display
-# the server picks itself (no race with other servers), waits until it
-# accepts clients, exports DISPLAY and VERBOLIX_XVFB_PID, and kills the
-# server when the shell exits.
+# Sourced: verbolix_start_xvfb WxHxD [Xvfb options] starts a virtual X server
+# on a free display between :120 and :499, waits until it accepts clients, exports DISPLAY and VERBOLIX_XVFB_PID, and
+# kills the server when the shell exits.
 verbolix_start_xvfb() {
-  local numero
+  local n numero
   numero=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp +extension GLX 3>"$numero" >/dev/null 2>&1 &
-  VERBOLIX_XVFB_PID=$!
-  for _ in $(seq 100); do
-    if [ -s "$numero" ]; then
-      export DISPLAY=":$(head -n1 "$numero")"
-      rm -f "$numero"
-      trap 'kill $VERBOLIX_XVFB_PID 2>/dev/null' EXIT
-      return 0
-    fi
-    kill -0 "$VERBOLIX_XVFB_PID" 2>/dev/null || break
-    sleep 0.1
+  # A random start keeps a server that is still shutting down from being
+  # followed at once by a new one on the same number.
+  local debut=$((120 + RANDOM % 300))
+  for n in $(seq "$debut" 499) $(seq 120 "$debut"); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    : >"$numero"
+    Xvfb ":$n" -displayfd 3 -screen 0 "$1" -nolisten tcp +extension GLX "${@:2}" 3>"$numero" >/dev/null 2>&1 &
+    VERBOLIX_XVFB_PID=$!
+    for _ in $(seq 100); do
+      # Ready once it has written its number and a client gets through.
+      if [ -s "$numero" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        rm -f "$numero"
+        trap 'kill $VERBOLIX_XVFB_PID 2>/dev/null' EXIT
+        return 0
+      fi
+      kill -0 "$VERBOLIX_XVFB_PID" 2>/dev/null || break # display taken: try the next
+      sleep 0.1
+    done
+    kill "$VERBOLIX_XVFB_PID" 2>/dev/null
   done
   rm -f "$numero"
-  kill "$VERBOLIX_XVFB_PID" 2>/dev/null
   echo "cannot start Xvfb" >&2
   return 1
 }

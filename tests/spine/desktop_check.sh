@@ -11,8 +11,8 @@ export ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 failures=0
 
 . "$(dirname "$0")/../../tools/xvfb.sh"
-start_x() { # width height
-  verbolix_start_xvfb "$1x$2x24" && xpid=$VERBOLIX_XVFB_PID
+start_x() { # width height [Xvfb options]
+  verbolix_start_xvfb "$1x$2x24" "${@:3}" && xpid=$VERBOLIX_XVFB_PID
 }
 
 check() { # width height expected-status expected-output-fragment
@@ -40,8 +40,14 @@ check 1024 768 0 ""
 # A window that opens prints nothing at all.
 start_x 1024 768; out=$(cd "$work" && "$game" 2>/dev/null); kill "$xpid"; wait "$xpid" 2>/dev/null; xpid=
 [ -z "$out" ] || { echo "FAIL: unexpected output: $out"; failures=$((failures + 1)); }
+# Without OpenGL in the X server the window cannot open: a message, status 0.
+start_x 1024 768 -extension GLX; out=$(cd "$work" && "$game" 2>/dev/null); status=$?; kill "$xpid"; wait "$xpid" 2>/dev/null; xpid=
+if [ "$status" != 0 ] || [ "$out" != "Quillworks :) /  Error : [Verbolix] can't open main screen/window
+ " ]; then
+  echo "FAIL no GLX: status $status, output: $out"; failures=$((failures + 1))
+fi
 # Nothing is written by a start that ends at the open window.
 [ -z "$(find "$work" -type f)" ] || { echo "FAIL: files written: $(find "$work" -type f)"; failures=$((failures + 1)); }
 rm -rf "$work"
-echo "$((6 - failures)) passed, $failures failed"
+echo "$((7 - failures)) passed, $failures failed"
 [ "$failures" = 0 ]
