@@ -2,8 +2,11 @@
 // and packs of a data directory, and prints a report for each.
 //
 // usage: levelcheck DATA_DIR [--strict] [LEVEL ...]
+//        levelcheck --table
 //   --strict  warnings fail too (unreachable objects, enemies beside the
 //             start, a plan that walks for more than half the time limit)
+//   --table   prints one line per level: number, decor, tile, enemy and
+//             object packs, start column and row, threshold, word
 // Exit status 0 when every level checked passes, 1 otherwise.
 #include "levelcheck.h"
 #include "packformat.h"
@@ -29,6 +32,15 @@ int packcompter(const std::string &chemin) {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--table") == 0) {
+    for (int n = 1; n <= NIVEAUX; ++n) {
+      niveauinfo i;
+      niveauanalyser(niveaux[n - 1], &i);
+      std::printf("%d %s %s %s %s %d %d %d %s\n", n, i.decor, i.blocs, i.ennemis, i.objets, i.colonne, i.ligne,
+                  i.seuilmur, i.mot);
+    }
+    return 0;
+  }
   if (argc < 2) {
     std::fprintf(stderr, "usage: levelcheck DATA_DIR [--strict] [LEVEL ...]\n");
     return 2;
