@@ -1,0 +1,150 @@
+// The launcher window built in this process on a private X display: its
+// labels for every language, its title, size, link and pictures, and no
+// toolkit assertion on the way.
+#include "ecran.h"
+#include "lanceur.h"
+
+#include "brouillage.h"
+
+#include <wx/hyperlink.h>
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+// The toolkit keeps its caches until the process ends; those are not leaks
+// of ours, and this program checks none.
+extern "C" int __lsan_is_turned_off() { return 1; }
+
+namespace {
+
+std::vector<std::string> assertions;
+
+void surassertion(const wxString &fichier, int ligne, const wxString &, const wxString &condition,
+                  const wxString &message) {
+  assertions.push_back((fichier + ":" + std::to_string(ligne) + " " + condition + " " + message).ToStdString());
+}
+
+void stocker(const std::string &chemin, std::string texte, const char *cle) {
+  size_t i = 0;
+  brouiller(reinterpret_cast<unsigned char *>(&texte[0]), texte.size(), cle, &i);
+  std::ofstream(chemin, std::ios::binary) << texte;
+}
+
+std::string lire(const std::string &chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+struct Vue {
+  std::vector<std::string> boutons;
+  std::string titre, lien, adresse;
+  int largeur = 0, hauteur = 0, images = 0;
+};
+
+// What the window shows, read from its controls in creation order.
+Vue regarder(wxFrame *cadre) {
+  Vue v;
+  v.titre = cadre->GetTitle().ToStdString(wxConvUTF8);
+  cadre->GetSize(&v.largeur, &v.hauteur);
+  for (wxWindow *w : cadre->GetChildren()) {
+    if (auto *b = dynamic_cast<wxButton *>(w)) v.boutons.push_back(b->GetLabel().ToStdString(wxConvUTF8));
+    if (auto *h = dynamic_cast<wxHyperlinkCtrl *>(w)) {
+      v.lien = h->GetLabel().ToStdString();
+      v.adresse = h->GetURL().ToStdString();
+    }
+    if (dynamic_cast<wxStaticBitmap *>(w) != nullptr) ++v.images;
+  }
+  return v;
+}
+
+class LauncherFrame : public ::testing::Test {
+protected:
+  static Ecran *ecran;
+  static std::string d;
+
+  static void SetUpTestSuite() {
+    ecran = new Ecran;
+    ASSERT_TRUE(ecran->demarrer());
+    ::setenv("DISPLAY", ecran->nom.c_str(), 1);
+    char modele[] = "cadre-XXXXXX";
+    ASSERT_NE(::mkdtemp(modele), nullptr);
+    d = modele;
+    ASSERT_EQ(::chdir(d.c_str()), 0); // the launcher works in its data directory
+    ::mkdir("texte", 0755);
+    ::mkdir("public", 0755);
+    wxSetAssertHandler(surassertion);
+    static int argc = 1;
+    static char nom[] = "test_launcherframe";
+    static char *argv[] = {nom, nullptr};
+    wxApp::SetInstance(new wxApp);
+    ASSERT_TRUE(wxEntryStart(argc, argv));
+    wxTheApp->CallOnInit();
+  }
+
+  static void TearDownTestSuite() {
+    wxEntryCleanup();
+    if (::chdir("..") == 0) {
+      EXPECT_EQ(std::system(("rm -rf " + d).c_str()), 0);
+    }
+    delete ecran;
+  }
+
+  Vue cadrepour(int langue) {
+    stocker("texte/Verbolix.prefs", std::to_string(langue) + " 2 1 0\n", cleprefs);
+    auto *cadre = new Verbolix_DemoFrame(nullptr);
+    cadre->Show(true);
+    wxTheApp->ProcessPendingEvents();
+    Vue v = regarder(cadre);
+    cadre->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    return v;
+  }
+};
+Ecran *LauncherFrame::ecran = nullptr;
+std::string LauncherFrame::d;
+
+} // namespace
+
+TEST_F(LauncherFrame, ButtonsCarryTheLabelsOfTheStoredLanguage) {
+  std::string donnees = std::getenv("VERBOLIX_DATA_DIR") != nullptr ? std::getenv("VERBOLIX_DATA_DIR") : "";
+  std::ofstream("texte/verbx.msg", std::ios::binary) << lire(donnees + "/texte/verbx.msg");
+  using B = std::vector<std::string>;
+  struct Cas {
+    int langue;
+    B boutons;
+  } cas[] = {{0, {"Aide", "Jouer", "Préférences", "Site web"}},
+             {1, {"Help", "Play", "Preferences", "Web site"}},
+             {3, {"Hilfe", "Spielen", "Einstellungen", "Webseite"}},
+             {5, {"Hjälp", "Spela", "Inställningar", "Webbplats"}},
+             {6, {"Справка", "Играть", "Настройки", "Веб-сайт"}},
+             {9, {"Súgó", "Játék", "Beállítások", "Weboldal"}},
+             {10, {"Ajuda", "Jogar", "Preferências", "Página web"}},
+             {42, {"", "", "", ""}}};
+  for (const auto &c : cas) {
+    Vue v = cadrepour(c.langue);
+    EXPECT_EQ(v.boutons, c.boutons) << c.langue;
+    EXPECT_EQ(v.titre, "Verbolix 1.0");
+    EXPECT_EQ(v.largeur, 514);
+    EXPECT_EQ(v.hauteur, 416);
+    EXPECT_EQ(v.lien, "www.quillworks.example.org");
+    EXPECT_EQ(v.adresse, "http://www.quillworks.example.org/");
+    EXPECT_EQ(v.images, 3); // present even when the pictures are not
+  }
+  // Every language of the file has its four labels, none empty.
+  for (int langue = 0; langue < 11; ++langue) {
+    Vue v = cadrepour(langue);
+    ASSERT_EQ(v.boutons.size(), 4u);
+    for (const auto &b : v.boutons) EXPECT_FALSE(b.empty()) << langue;
+  }
+  EXPECT_TRUE(assertions.empty()) << assertions.front();
+}
+
+TEST_F(LauncherFrame, WithoutMessageFileTheButtonsAreEmpty) {
+  std::remove("texte/verbx.msg");
+  Vue v = cadrepour(3);
+  EXPECT_EQ(v.boutons, (std::vector<std::string>{"", "", "", ""}));
+  EXPECT_TRUE(assertions.empty()) << assertions.front();
+}
