@@ -3,6 +3,7 @@
 #include "ennemis_creer.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <queue>
@@ -33,9 +34,13 @@ genre objetgenre(int n) {
   }
 }
 
-std::string format(const char *f, int a, int b = 0, int c = 0, int d = 0) {
-  char t[160];
-  std::snprintf(t, sizeof t, f, a, b, c, d);
+std::string format(const char *f, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char *f, ...) {
+  char t[200];
+  va_list args;
+  va_start(args, f);
+  std::vsnprintf(t, sizeof t, f, args);
+  va_end(args);
   return t;
 }
 
@@ -349,7 +354,8 @@ verification niveauverifier(const decorfichier &decor, const niveauinfo &niveau,
   auto mur = [&](int i) { return m.cases[i].tuile <= m.seuil; };
 
   // Tiles and the border.
-  const int tuilesmax = packs.tuiles >= 0 ? packs.tuiles : m.seuil + 1;
+  // An unknown tile pack bounds nothing but tile 0.
+  const int tuilesmax = packs.tuiles >= 0 ? packs.tuiles : 999;
   int bordouvert = 0, tuilesfausses = 0;
   for (int i = 0; i < nb; ++i) {
     int c = i % m.colonnes, r = i / m.colonnes;
@@ -398,19 +404,14 @@ verification niveauverifier(const decorfichier &decor, const niveauinfo &niveau,
       int etendue = ennemietendue(k.type);
       if (etendue > 0 && k.nombre + etendue - 1 > ennemismax)
         v.erreurs.push_back(format("enemy at (%d,%d) needs images %d-%d, the pack has %d", i % m.colonnes + 1,
-                                   i / m.colonnes + 1, k.nombre, k.nombre + etendue - 1) +
-                            std::to_string(ennemismax));
-      // Each set of frames must stay thief (1-16), firing type 6 (17-32) or
-      // type 8 (33 on): the animation walks through the whole set.
-      int images = ennemiimages(k.type);
-      for (int s = 0; s < 4 && images > 0; ++s) {
-        int off = k.type >= 10 && k.type <= 25 ? 4 * s : (k.type == 27 ? 12 : 0);
-        int a = k.nombre + off, b = a + images - 1;
-        if ((a <= 16 && b > 16) || (a <= 32 && b > 32)) {
-          v.erreurs.push_back(format("enemy at (%d,%d): frames %d-%d mix two kinds", i % m.colonnes + 1,
+                                   i / m.colonnes + 1, k.nombre, k.nombre + etendue - 1, ennemismax));
+      // Every image the enemy shows must be of one kind: thief (1-16),
+      // hurting with missile 6 (17-32), hurting with missile 8 (33 on).
+      if (etendue > 0) {
+        int a = k.nombre + (k.type == 27 ? 12 : 0), b = k.nombre + etendue - 1;
+        if ((a <= 16 && b > 16) || (a <= 32 && b > 32))
+          v.erreurs.push_back(format("enemy at (%d,%d): images %d-%d mix two kinds", i % m.colonnes + 1,
                                      i / m.colonnes + 1, a, b));
-          break;
-        }
       }
       if (depart >= 0 && !mur(i)) {
         int dc = std::abs(i % m.colonnes - depart % m.colonnes), dr = std::abs(i / m.colonnes - depart / m.colonnes);
@@ -427,7 +428,7 @@ verification niveauverifier(const decorfichier &decor, const niveauinfo &niveau,
     if (mur(i)) v.erreurs.push_back("object " + objetnom(n) + " at " + ou(i) + " lies in a wall");
     if (objetgenre(n) == genre::etape) m.etapeindex[i] = etapes++;
   }
-  if (depart < 0 || !v.erreurs.empty()) return v;
+  if (depart < 0 || mur(depart)) return v;
 
   std::vector<bool> vu = atteignables(m, depart);
   for (int i = 0; i < nb; ++i) {
@@ -439,6 +440,7 @@ verification niveauverifier(const decorfichier &decor, const niveauinfo &niveau,
     v.avertissements.push_back("object " + objetnom(m.objet((r - 1) * m.colonnes + c - 1)) +
                                format(" at (%d,%d) can never be reached", c, r));
 
+  if (cible.empty()) return v;
   chercher(m, cible, depart, etapes, budget, v);
   if (v.budgetdepasse) v.erreurs.push_back("the search gave up before finding a winning plan");
   else if (!v.gagnable) v.erreurs.push_back("the level cannot be won: no plan spells " + cible);
