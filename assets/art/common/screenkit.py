@@ -335,3 +335,74 @@ def glyph_mask(size, box, ch, kind="bold", ss=SS, keep_ratio=False, slant=0.0):
     m = Image.new("L", (size[0] * ss, size[1] * ss), 0)
     m.paste(g, (int(round(x0)), int(round(y0))))
     return m
+
+
+def grow(mask, r):
+    """draw.grow_mask done with numpy shifts: the same round-ish dilation of
+    an L mask, fast on big canvases."""
+    r = int(round(r))
+    if r <= 0:
+        return mask
+    m = dilate(np.asarray(mask) >= 128, r)
+    return Image.fromarray(m.astype(np.uint8) * 255, "L")
+
+
+def fast_canvas_class():
+    """draw.Canvas with the plum line grown by numpy (same look, much faster
+    for lines of 2 px and more at 4x)."""
+    from common import draw as D
+
+    class FastCanvas(D.Canvas):
+        def shape(self, kind, geom, fill, radius=0, line=0.0, line_color=P.OUTLINE):
+            m = self.mask(kind, geom, radius=radius)
+            if line:
+                self.fill_mask(grow(m, self.s(line)), line_color)
+            self.fill_mask(m, fill)
+            return m
+
+        def shade_mask(self, m, tones, line=1.0, depth=2.0, rim=0.8, line_color=P.OUTLINE):
+            base, lite, dk = tones
+            if line:
+                self.fill_mask(grow(m, self.s(line)), line_color)
+            self.fill_mask(m, dk)
+            k = self.s(depth)
+            body = D.mask_and(m, D.shift_mask(m, -k, -k))
+            self.fill_mask(body, base)
+            if rim:
+                r = self.s(rim)
+                self.fill_mask(D.mask_sub(body, D.shift_mask(m, r, r)), lite)
+
+    return FastCanvas
+
+
+FastCanvas = fast_canvas_class()
+
+
+class Piece:
+    """A draw.Canvas covering only the rectangle (x0, y0, w, h) of a bigger
+    picture, drawn with the big picture's coordinates (small canvases are
+    much faster than full-screen ones). put() composites it back."""
+
+    def __new__(cls, x0, y0, w, h, ss=SS):
+        Canvas = FastCanvas
+        x0, y0 = int(x0), int(y0)
+
+        class _Piece(Canvas):
+            def bx(self, box):
+                return Canvas.bx(self, (box[0] - x0, box[1] - y0, box[2] - x0, box[3] - y0))
+
+            def pts(self, points):
+                return Canvas.pts(self, [(x - x0, y - y0) for x, y in points])
+
+            def text(self, xy, *a, **k):
+                return Canvas.text(self, (xy[0] - x0, xy[1] - y0), *a, **k)
+
+            def put(self, dst):
+                img = self.result()
+                cx, cy = max(0, -x0), max(0, -y0)
+                if cx < img.width and cy < img.height:
+                    dst.alpha_composite(img.crop((cx, cy, img.width, img.height)),
+                                        (x0 + cx, y0 + cy))
+                return dst
+
+        return _Piece(int(w), int(h), ss=ss)
