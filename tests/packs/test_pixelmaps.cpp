@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -177,4 +178,30 @@ TEST(Packs, DamagedPacksGiveEmptyListsNeverACrash) {
   charger(absent, {}, -1, false);
   EXPECT_EQ(absent.code, 2);
   EXPECT_EQ(absent.sortie, "");
+}
+
+TEST(Packs, PackToolOutputLoadsPlainAndShuffled) {
+  const std::string outil = std::string(std::getenv("VERBOLIX_BINARY_DIR")) + "/tools/packtool";
+  // A 96 x 64 PNG: six 32 x 32 cells.
+  ASSERT_EQ(std::system("convert -size 96x64 xc:'#3060c0' -fill '#ff00ff' -draw 'rectangle 0,0 3,3' "
+                        "PNG24:outil.png"),
+            0);
+  ASSERT_EQ(std::system((outil + " lpm clair.lpm outil.png 32 32 5").c_str()), 0);
+  ASSERT_EQ(std::system((outil + " lpm melange.lpm outil.png 32 32 5 --shuffle").c_str()), 0);
+  EXPECT_NE(std::system((outil + " lpm trop.lpm outil.png 32 32 7 2>/dev/null").c_str()), 0) << "7 cells in a 6-cell grid";
+  EXPECT_NE(std::system((outil + " lpm zero.lpm outil.png 0 32 2>/dev/null").c_str()), 0);
+  for (const char *nom : {"clair.lpm", "melange.lpm"}) {
+    Octets contenu;
+    ASSERT_TRUE(packformat::fichierlire(nom, contenu));
+    EXPECT_EQ(std::string(contenu.begin(), contenu.begin() + 3) == "LPM", std::string(nom) == "clair.lpm");
+    Resultat r;
+    charger(r, contenu, 0);
+    EXPECT_EQ(r.code, 0) << nom;
+    EXPECT_EQ(listecompter(r.liste), 5) << nom;
+    EXPECT_EQ(r.il, 96);
+    EXPECT_EQ(listenieme(r.liste, 4)->x, 0);
+    EXPECT_EQ(listenieme(r.liste, 4)->y, 32);
+    std::remove(nom);
+  }
+  std::remove("outil.png");
 }

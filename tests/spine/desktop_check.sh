@@ -15,10 +15,21 @@ start_x() { # width height [Xvfb options]
   verbolix_start_xvfb "$1x$2x24" "${@:3}" && xpid=$VERBOLIX_XVFB_PID
 }
 
+# Runs Game in the work folder. The virtual X server now and then refuses one
+# connection under load; such a run (SDL cannot start at all) is tried again.
+run_game() {
+  local i
+  for i in 1 2 3 4 5; do
+    out=$(cd "$work" && "$game" 2>/dev/null)
+    status=$?
+    grep -q "Can't init SDL" <<<"$out" || return 0
+    sleep 0.2
+  done
+}
+
 check() { # width height expected-status expected-output-fragment
   start_x "$1" "$2" || { echo "cannot start Xvfb"; exit 1; }
-  out=$(cd "$work" && "$game" 2>/dev/null)
-  status=$?
+  run_game
   kill "$xpid"; wait "$xpid" 2>/dev/null; xpid=
   if [ "$status" != "$3" ] || ! grep -qF -- "$4" <<<"$out"; then
     echo "FAIL $1x$2: status $status (want $3), output:"; echo "$out"
@@ -38,10 +49,10 @@ check 700 500 9 "$at_least"
 check 1024 500 0 ""
 check 1024 768 0 ""
 # A window that opens prints nothing at all.
-start_x 1024 768; out=$(cd "$work" && "$game" 2>/dev/null); kill "$xpid"; wait "$xpid" 2>/dev/null; xpid=
+start_x 1024 768; run_game; kill "$xpid"; wait "$xpid" 2>/dev/null; xpid=
 [ -z "$out" ] || { echo "FAIL: unexpected output: $out"; failures=$((failures + 1)); }
 # Without OpenGL in the X server the window cannot open: a message, status 0.
-start_x 1024 768 -extension GLX; out=$(cd "$work" && "$game" 2>/dev/null); status=$?; kill "$xpid"; wait "$xpid" 2>/dev/null; xpid=
+start_x 1024 768 -extension GLX; run_game; kill "$xpid"; wait "$xpid" 2>/dev/null; xpid=
 if [ "$status" != 0 ] || [ "$out" != "Quillworks :) /  Error : [Verbolix] can't open main screen/window
  " ]; then
   echo "FAIL no GLX: status $status, output: $out"; failures=$((failures + 1))
