@@ -47,14 +47,21 @@ std::string commandeaide(int langue) { return "xdg-open texte/vblx_intro" + std:
 std::string adresseweb(int langue) {
   std::string editeur = std::string("http://") + configuration::hoteediteur + "/products/";
   switch (langue) {
-  case 0: return std::string("http://") + configuration::hotefabricant + "/verbolix.html";
-  case 2: return editeur + "verbolix_it.html";
-  case 3: return editeur + "verbolix_al.html";
+  case 0:
+    return std::string("http://") + configuration::hotefabricant + "/verbolix.html";
+  case 2:
+    return editeur + "verbolix_it.html";
+  case 3:
+    return editeur + "verbolix_al.html";
   case 4:
-  case 7: return editeur + "verbolix_es.html";
-  case 8: return editeur + "verbolix_po.html";
-  case 10: return editeur + "verbolix_pg.html";
-  default: return std::string("http://") + configuration::hoteproduit + "/";
+  case 7:
+    return editeur + "verbolix_es.html";
+  case 8:
+    return editeur + "verbolix_po.html";
+  case 10:
+    return editeur + "verbolix_pg.html";
+  default:
+    return std::string("http://") + configuration::hoteproduit + "/";
   }
 }
 
@@ -80,8 +87,8 @@ GUIFrame::GUIFrame(wxWindow *parent, wxWindowID id, const wxString &titre, const
   wxGridSizer *grille = new wxGridSizer(1, 2, 0, 0);
   textetitre = new wxStaticText(this, wxID_ANY, "Verbolix");
   textetitre->Wrap(-1);
-  textetitre->SetFont(wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
-                             wxFONTWEIGHT_BOLD, false, wxEmptyString));
+  textetitre->SetFont(wxFont(wxNORMAL_FONT->GetPointSize(), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD,
+                             false, wxEmptyString));
   grille->Add(textetitre, 0, wxLEFT, 5);
   texteannees = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(configuration::annees));
   texteannees->Wrap(-1);
@@ -104,8 +111,7 @@ GUIFrame::GUIFrame(wxWindow *parent, wxWindowID id, const wxString &titre, const
                                 std::string("http://") + configuration::hotefabricant + "/", wxDefaultPosition,
                                 wxDefaultSize, wxHL_ALIGN_CENTRE);
   bas->Add(lienweb, 0, wxALIGN_CENTER, 5);
-  imagedroite =
-      new wxStaticBitmap(this, wxID_ANY, image("images/verbx_enn3.png"), wxDefaultPosition, wxSize(100, 100));
+  imagedroite = new wxStaticBitmap(this, wxID_ANY, image("images/verbx_enn3.png"), wxDefaultPosition, wxSize(100, 100));
   bas->Add(imagedroite, 0, wxALL, 5);
   principal->Add(bas, 1, wxALIGN_CENTER_HORIZONTAL, 5);
 
@@ -160,8 +166,8 @@ bool Verbolix_DemoApp::OnInit() {
   prefscharger(cheminprefs, nom, code, &niveaumax, &joueurs, &langue, &son, &courant, &caractere, &charset);
 
   if (setup.languechoisie == 0) {
-    langue = wxGetSingleChoiceIndex("Your Language:", "Verbolix", LANGUE_NOMBRE, langues, nullptr, -1, -1, true, 200,
-                                    150);
+    langue =
+        wxGetSingleChoiceIndex("Your Language:", "Verbolix", LANGUE_NOMBRE, langues, nullptr, -1, -1, true, 200, 150);
     if (langue >= 0) {
       prefssauve(cheminprefs, langue, son, courant, charset, joueurs);
       setup.languechoisie = 1;

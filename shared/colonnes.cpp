@@ -44,7 +44,8 @@ char *chainedupliquer(const char *s, size_t lg) {
 
 void colonneecrire(std::string &ligne, size_t debut, size_t largeur, long v) {
   std::string chiffres = std::to_string(v);
-  for (size_t k = 0; k < chiffres.size() && k < largeur && debut + k < ligne.size(); ++k) ligne[debut + k] = chiffres[k];
+  for (size_t k = 0; k < chiffres.size() && k < largeur && debut + k < ligne.size(); ++k)
+    ligne[debut + k] = chiffres[k];
 }
 
 void colonnetexte(std::string &ligne, size_t debut, size_t largeur, const char *texte) {

@@ -8,22 +8,22 @@
 
 // A player profile (stored in the preferences file).
 struct joueur {
-  char *nom;          // owned, at most 7 characters
-  char *code;         // owned, at most 7 characters: access code of the level reached
-  int32_t niveaumax;  // highest level reached
-  int32_t numero;     // 1-based position in the list (not stored)
-  int32_t caractere;  // character number, 1-8
+  char *nom;         // owned, at most 7 characters
+  char *code;        // owned, at most 7 characters: access code of the level reached
+  int32_t niveaumax; // highest level reached
+  int32_t numero;    // 1-based position in the list (not stored)
+  int32_t caractere; // character number, 1-8
   joueur *suivant;
 };
 void donneesliberer(joueur *j);
 
 // A playable character (read-only character file).
 struct caract {
-  int32_t vies;        // lives the player starts with
-  int32_t valeur2;     // second ability value
-  int32_t resistance;  // steal resistance
+  int32_t vies;               // lives the player starts with
+  int32_t valeur2;            // second ability value
+  int32_t resistance;         // steal resistance
   int32_t reserve1, reserve2; // always 0
-  char *texte;         // owned label, none when the line had none
+  char *texte;                // owned label, none when the line had none
   caract *suivant;
 };
 void donneesliberer(caract *c);

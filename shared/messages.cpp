@@ -68,8 +68,8 @@ int languedepuislocale(const char *nom, int *charset) {
   static const struct {
     const char *nom;
     int langue, charset;
-  } table[] = {{"french", 0, 0},  {"english", 1, 0},    {"german", 3, 0},       {"spanish", 4, 0},
-               {"swedish", 5, 0}, {"russian", 6, 2104}, {"polish", 8, 5},       {"hungarian", 9, 5},
+  } table[] = {{"french", 0, 0},      {"english", 1, 0},           {"german", 3, 0}, {"spanish", 4, 0},
+               {"swedish", 5, 0},     {"russian", 6, 2104},        {"polish", 8, 5}, {"hungarian", 9, 5},
                {"portuguese", 10, 0}, {"brazil-portuguese", 10, 0}};
   for (const auto &t : table) {
     if (partie == t.nom) {

@@ -38,8 +38,8 @@ void copiecourte(char *dest, const char *src) {
 
 } // namespace
 
-void prefscharger(const char *chemin, char *nom, char *code, int *niveaumax, joueur **joueurs, int *langue,
-                  int *son, int *joueurcourant, int *caractere, int *charset) {
+void prefscharger(const char *chemin, char *nom, char *code, int *niveaumax, joueur **joueurs, int *langue, int *son,
+                  int *joueurcourant, int *caractere, int *charset) {
   *langue = languetrouver(charset);
   *son = 2;
   *joueurcourant = 1;

@@ -10,8 +10,8 @@
 // the current player's name and code, with niveaumax and caractere. Without a
 // readable file every value is its default and the list is the twelve
 // default players.
-void prefscharger(const char *chemin, char *nom, char *code, int *niveaumax, joueur **joueurs, int *langue,
-                  int *son, int *joueurcourant, int *caractere, int *charset);
+void prefscharger(const char *chemin, char *nom, char *code, int *niveaumax, joueur **joueurs, int *langue, int *son,
+                  int *joueurcourant, int *caractere, int *charset);
 
 // Writes the file from the values and the list; prints a message and keeps
 // the old file when it cannot. Returns 1 on success.

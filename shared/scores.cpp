@@ -125,7 +125,9 @@ void scorescreer(const char *cheminniveaux, const char *chemintemps) {
     std::printf("[scorescreer] can't open time scores file.\n");
 }
 
-score *scorescharge(const char *chemin) { return tablecharger<score>(chemin, clescores, "<scorescharge>", "<scorecreer>"); }
+score *scorescharge(const char *chemin) {
+  return tablecharger<score>(chemin, clescores, "<scorescharge>", "<scorecreer>");
+}
 
 scoretemps *scorestempscharge(const char *chemin) {
   return tablecharger<scoretemps>(chemin, clescorestemps, "<scorestempscharge>", "<scoretempscreer>");

@@ -9,9 +9,9 @@
 
 // A row of the level table; the one record whose next link comes first.
 struct score {
-  char *nom;        // owned, up to 8 characters as stored
-  int32_t valeur;   // level reached, 0-999
-  int32_t nouveau;  // 1 when set by the last update (highlighted once)
+  char *nom;       // owned, up to 8 characters as stored
+  int32_t valeur;  // level reached, 0-999
+  int32_t nouveau; // 1 when set by the last update (highlighted once)
   score *suivant;
   score *precedent;
 };
@@ -20,7 +20,7 @@ void donneesliberer(score *s);
 // A row of the time table: row k is level k.
 struct scoretemps {
   char *nom;
-  int32_t valeur;   // best time in seconds, 0-999
+  int32_t valeur; // best time in seconds, 0-999
   int32_t nouveau;
   scoretemps *suivant;
 };

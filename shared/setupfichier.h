@@ -3,17 +3,17 @@
 #pragma once
 
 struct setupvaleurs {
-  int theme;          // columns 3-4: line of the theme file, 1-based
-  int joystick;       // column 5: SDL joystick index
-  int option;         // column 6: carried through unchanged
-  int languechoisie;  // column 7: 1 once the launcher has asked for the language
-  char reserveA[17];  // columns 10-25: opaque, preserved
-  int pleinecran;     // column 27: 1 = full screen
-  int reservenombre;  // columns 28-30: opaque, preserved
-  char reserveB[17];  // columns 31-46: opaque, preserved
-  int fenetrex;       // columns 47-50
-  int fenetrey;       // columns 51-54
-  int lent;           // column 55: 2 = slow mode on, anything else off
+  int theme;         // columns 3-4: line of the theme file, 1-based
+  int joystick;      // column 5: SDL joystick index
+  int option;        // column 6: carried through unchanged
+  int languechoisie; // column 7: 1 once the launcher has asked for the language
+  char reserveA[17]; // columns 10-25: opaque, preserved
+  int pleinecran;    // column 27: 1 = full screen
+  int reservenombre; // columns 28-30: opaque, preserved
+  char reserveB[17]; // columns 31-46: opaque, preserved
+  int fenetrex;      // columns 47-50
+  int fenetrey;      // columns 51-54
+  int lent;          // column 55: 2 = slow mode on, anything else off
 };
 
 // Default values of a machine that has no setup file yet.

@@ -14,8 +14,11 @@ int main(int argc, char **argv) {
   static const struct {
     const char *nom;
     const char *const *cle;
-  } cles[] = {{"setup", &clesetup}, {"prefs", &cleprefs}, {"caract", &clecaract},
-              {"scores", &clescores}, {"temps", &clescorestemps}};
+  } cles[] = {{"setup", &clesetup},
+              {"prefs", &cleprefs},
+              {"caract", &clecaract},
+              {"scores", &clescores},
+              {"temps", &clescorestemps}};
   if (argc == 4) {
     for (const auto &c : cles) {
       if (std::strcmp(argv[1], c.nom) != 0) continue;

@@ -115,14 +115,11 @@ TEST_F(LauncherFrame, ButtonsCarryTheLabelsOfTheStoredLanguage) {
   struct Cas {
     int langue;
     B boutons;
-  } cas[] = {{0, {"Aide", "Jouer", "Préférences", "Site web"}},
-             {1, {"Help", "Play", "Preferences", "Web site"}},
-             {3, {"Hilfe", "Spielen", "Einstellungen", "Webseite"}},
-             {5, {"Hjälp", "Spela", "Inställningar", "Webbplats"}},
-             {6, {"Справка", "Играть", "Настройки", "Веб-сайт"}},
-             {9, {"Súgó", "Játék", "Beállítások", "Weboldal"}},
-             {10, {"Ajuda", "Jogar", "Preferências", "Página web"}},
-             {42, {"", "", "", ""}}};
+  } cas[] = {
+      {0, {"Aide", "Jouer", "Préférences", "Site web"}},      {1, {"Help", "Play", "Preferences", "Web site"}},
+      {3, {"Hilfe", "Spielen", "Einstellungen", "Webseite"}}, {5, {"Hjälp", "Spela", "Inställningar", "Webbplats"}},
+      {6, {"Справка", "Играть", "Настройки", "Веб-сайт"}},    {9, {"Súgó", "Játék", "Beállítások", "Weboldal"}},
+      {10, {"Ajuda", "Jogar", "Preferências", "Página web"}}, {42, {"", "", "", ""}}};
   for (const auto &c : cas) {
     Vue v = cadrepour(c.langue);
     EXPECT_EQ(v.boutons, c.boutons) << c.langue;

@@ -153,8 +153,7 @@ TEST_F(Launcher, FirstUseChoosingDeutschWritesBothFilesAndShowsGermanLabels) {
   char nom[8], code[8];
   int niveau, langue, son, courant, perso, charset;
   joueur *l = nullptr;
-  prefscharger((d + "texte/Verbolix.prefs").c_str(), nom, code, &niveau, &l, &langue, &son, &courant, &perso,
-               &charset);
+  prefscharger((d + "texte/Verbolix.prefs").c_str(), nom, code, &niveau, &l, &langue, &son, &courant, &perso, &charset);
   EXPECT_EQ(langue, 3);
   EXPECT_EQ(son, 2);
   EXPECT_EQ(courant, 1);
@@ -162,7 +161,8 @@ TEST_F(Launcher, FirstUseChoosingDeutschWritesBothFilesAndShowsGermanLabels) {
   listeliberer(l);
   // Byte for byte: the locale's charset (0 here) and twelve default players.
   EXPECT_EQ(clair(d + "texte/Verbolix.prefs", cleprefs), prefs(3));
-  for (const char *plain : {"public/setup.txt", "texte/prefs.txt", "public/Verbolix.setup.tmp", "texte/Verbolix.prefs.tmp"})
+  for (const char *plain :
+       {"public/setup.txt", "texte/prefs.txt", "public/Verbolix.setup.tmp", "texte/Verbolix.prefs.tmp"})
     EXPECT_FALSE(existe(d + plain)) << plain;
 }
 

@@ -10,16 +10,25 @@ TEST(Noms, ComparisonIgnoresCaseAndOuterBlanksOnly) {
   struct Cas {
     const char *a, *b;
     int egal;
-  } cas[] = {{"Anna", " ANNA\t", 1}, {"Anna", "anna", 1},   {"Anna", "ANNA B", 0}, {"Anna", "Ann", 0},
-             {"@per3\n", "@PER3", 1}, {"  @per3  \r\n", "@per3", 1}, {"@per3", "@per33", 0},
-             {"", "  \n", 1},         {"\xe9" "Anna\xe9", "anna", 1}, {"A B", "a  b", 0}};
+  } cas[] = {{"Anna", " ANNA\t", 1},
+             {"Anna", "anna", 1},
+             {"Anna", "ANNA B", 0},
+             {"Anna", "Ann", 0},
+             {"@per3\n", "@PER3", 1},
+             {"  @per3  \r\n", "@per3", 1},
+             {"@per3", "@per33", 0},
+             {"", "  \n", 1},
+             {"\xe9"
+              "Anna\xe9",
+              "anna", 1},
+             {"A B", "a  b", 0}};
   for (const auto &c : cas) EXPECT_EQ(nomcomparer(c.a, c.b), c.egal) << c.a << "|" << c.b;
 }
 
 TEST(Joueurs, FindByNameAndUpdate) {
   joueur *l = joueursdefaut(nullptr);
   joueurmettreajour(l, 3, "ANNA", "ABCDEFG", 5, 4);
-  joueurmettreajour(l, 0, "ZOE  ", "", 2, 2); // below 2: the first
+  joueurmettreajour(l, 0, "ZOE  ", "", 2, 2);   // below 2: the first
   joueurmettreajour(l, 13, "NOBODY", "", 9, 9); // past the end: nothing
   joueurmettreajour(l, 5, "TOOLONGNAME", "TOOLONGCODE", 1, 1);
   char anna[] = "ANNA \t";
@@ -43,7 +52,10 @@ TEST(Joueurs, FindByNameAndUpdate) {
 }
 
 TEST(Joueurs, DefaultRowsBuildOneProfileEach) {
-  joueur *l = joueursconstruire("ANNA   ABCDEFG            07" "BOB                       12" "partial row", nullptr);
+  joueur *l = joueursconstruire("ANNA   ABCDEFG            07"
+                                "BOB                       12"
+                                "partial row",
+                                nullptr);
   ASSERT_EQ(listecompter(l), 2);
   EXPECT_STREQ(l->nom, "ANNA");
   EXPECT_STREQ(l->code, "ABCDEFG");
@@ -75,9 +87,10 @@ TEST_F(Fichiers, CharacterLines) {
           "422  Lila  \t\n"
           "9\n"
           "x7yName\n"
-          "123\n"
-          + std::string(300, '5') + "\n"
-          "456",
+          "123\n" +
+              std::string(300, '5') +
+              "\n"
+              "456",
           clecaract);
   caract *l = caractcharger(p("texte/").c_str(), "");
   std::vector<Perso> v = persos(l);
@@ -86,7 +99,7 @@ TEST_F(Fichiers, CharacterLines) {
     int vies, valeur2, resistance;
     const char *texte;
   } attendu[] = {{3, 1, 5, "Robin"}, {4, 2, 2, "  Lila"}, {9, 0, 0, nullptr}, {0, 7, 0, "Name"},
-                 {1, 2, 3, ""},      {5, 5, 5, "*"},      {5, 5, 5, "*"},      {4, 5, 6, nullptr}};
+                 {1, 2, 3, ""},      {5, 5, 5, "*"},      {5, 5, 5, "*"},     {4, 5, 6, nullptr}};
   for (size_t k = 0; k < 8; ++k) {
     EXPECT_EQ(v[k].vies, attendu[k].vies) << k;
     EXPECT_EQ(v[k].valeur2, attendu[k].valeur2) << k;
@@ -107,10 +120,9 @@ TEST_F(Fichiers, CharacterLines) {
 }
 
 TEST_F(Fichiers, SectionExtractorCopiesOneSection) {
-  ecrire(p("page.html"),
-         "<H1>Characters\n"
-         "@per1\n<P>One\n@per1\n"
-         "  @PER3 \t\n<P>Three\n<P>more\n@per3\n<P>after\n@per3\n<P>second section\n@per3\n");
+  ecrire(p("page.html"), "<H1>Characters\n"
+                         "@per1\n<P>One\n@per1\n"
+                         "  @PER3 \t\n<P>Three\n<P>more\n@per3\n<P>after\n@per3\n<P>second section\n@per3\n");
   struct Cas {
     const char *id, *attendu;
   } cas[] = {{"3", "<P>Three\n<P>more\n"}, {"1", "<P>One\n"}, {"7", ""}, {"31", ""}};
@@ -128,8 +140,9 @@ TEST_F(Fichiers, SectionExtractorCopiesOneSection) {
   std::remove(p("ficTmp.html").c_str());
   EXPECT_EQ(sectionextraire(p("absent.html").c_str(), "1", p("ficTmp.html").c_str()), 0);
   EXPECT_EQ(sectionextraire(p("page.html").c_str(), "1", p("no/dir/ficTmp.html").c_str()), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Quillworks :) /  Error : [choixjoueur] Erreur lors de l'ouverture du fichier du personnage\n \n"
-            "Quillworks :) /  Error : [choixjoueur] Erreur lors de l'ouverture du fichier de travail du personnage\n \n");
+  EXPECT_EQ(
+      testing::internal::GetCapturedStdout(),
+      "Quillworks :) /  Error : [choixjoueur] Erreur lors de l'ouverture du fichier du personnage\n \n"
+      "Quillworks :) /  Error : [choixjoueur] Erreur lors de l'ouverture du fichier de travail du personnage\n \n");
   EXPECT_FALSE(existe(p("ficTmp.html")));
 }

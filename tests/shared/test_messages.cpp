@@ -22,17 +22,17 @@ using Messages = Dossier;
 
 TEST_F(Messages, OnlyTheRequestedLanguageInFileOrderWithDeclaredLengths) {
   ecrire(p("m.msg"),
-         "000001006Bonjour\n"       // language 0
-         "010001005Hello\n"         // language 1, exact
+         "000001006Bonjour\n" // language 0
+         "010001005Hello\n"   // language 1, exact
          "030001005Hallo\n"
-         " 10002005Bonjour\n"       // blank then 1: language 1; declared 5 of 7 -> Bonjo
-         "010003009Short\n"         // declared longer than present -> rest with its line feed
-         "010004-05Minus\n"         // negative length -> rest of the line
-         "010005999Huge\n"          // huge length -> rest of the line
-         "010006\n"                 // 7 characters: no text
-         "010007000\n"              // 10 characters, length 0 -> empty text
-         "01000\n"                  // header cut short: no text
-         "010008004Last");          // final line without line feed, exact length
+         " 10002005Bonjour\n" // blank then 1: language 1; declared 5 of 7 -> Bonjo
+         "010003009Short\n"   // declared longer than present -> rest with its line feed
+         "010004-05Minus\n"   // negative length -> rest of the line
+         "010005999Huge\n"    // huge length -> rest of the line
+         "010006\n"           // 7 characters: no text
+         "010007000\n"        // 10 characters, length 0 -> empty text
+         "01000\n"            // header cut short: no text
+         "010008004Last");    // final line without line feed, exact length
   cellule *l = messagescharger(p("m.msg").c_str(), 1);
   EXPECT_EQ(textes(l), (V{"Hello", "Bonjo", "Short\n", "Minus\n", "Huge\n", "<none>", "", "<none>", "Last"}));
   EXPECT_STREQ(messagelire(l, 1), "Hello");
@@ -72,12 +72,24 @@ TEST(Langue, LocaleNamesGiveLanguageAndCharset) {
   struct Cas {
     const char *nom;
     int langue, charset;
-  } cas[] = {{"English_United States.1252", 1, 0}, {"RUSSIAN_Russia", 6, 2104}, {"Brazil-Portuguese_x", 10, 0},
-             {"French_France", 0, 0},  {"german_Germany", 3, 0},   {"Spanish_Spain", 4, 0},
-             {"Swedish_Sweden", 5, 0}, {"Polish_Poland", 8, 5},    {"Hungarian_Hungary", 9, 5},
-             {"Portuguese_Portugal", 10, 0}, {"Italian_Italy", 1, 0}, {"fr_FR.UTF-8", 1, 0},
-             {"_German", 1, 0},        {"POSIX", 1, 0},            {"C", 1, 0},
-             {"germanx_DE", 1, 0},     {"", 1, 0},                 {nullptr, 1, 0}};
+  } cas[] = {{"English_United States.1252", 1, 0},
+             {"RUSSIAN_Russia", 6, 2104},
+             {"Brazil-Portuguese_x", 10, 0},
+             {"French_France", 0, 0},
+             {"german_Germany", 3, 0},
+             {"Spanish_Spain", 4, 0},
+             {"Swedish_Sweden", 5, 0},
+             {"Polish_Poland", 8, 5},
+             {"Hungarian_Hungary", 9, 5},
+             {"Portuguese_Portugal", 10, 0},
+             {"Italian_Italy", 1, 0},
+             {"fr_FR.UTF-8", 1, 0},
+             {"_German", 1, 0},
+             {"POSIX", 1, 0},
+             {"C", 1, 0},
+             {"germanx_DE", 1, 0},
+             {"", 1, 0},
+             {nullptr, 1, 0}};
   for (const auto &c : cas) {
     int charset = -1;
     EXPECT_EQ(languedepuislocale(c.nom, &charset), c.langue) << (c.nom ? c.nom : "(none)");

@@ -53,7 +53,8 @@ TEST_F(Preferences, NoFileGivesTwelveDefaultPlayersAndSavesThem) {
 }
 
 TEST_F(Preferences, TheCurrentPlayerComesFromItsLine) {
-  std::string texte = "6 1 3 2104\n" + defaut() + ligne("BOB", "KLMNOPQ", "05", '2') + ligne("ANNA", "ABCDEFG", "07", '4');
+  std::string texte =
+      "6 1 3 2104\n" + defaut() + ligne("BOB", "KLMNOPQ", "05", '2') + ligne("ANNA", "ABCDEFG", "07", '4');
   for (int k = 0; k < 9; ++k) texte += defaut();
   stocker(p("prefs"), texte, cleprefs);
   Prefs f(p("prefs"));
@@ -100,13 +101,14 @@ TEST_F(Preferences, DamagedFilesLoadWithUsableDefaults) {
       {"current beyond the list", "1 2 40 0\n" + ligne("ANNA", "", "03", '2') + ligne("BOB", "", "02", '1'), 12, 1,
        "ANNA"},
       {"current zero", "1 2 0 0\n" + ligne("ANNA", "", "03", '2'), 12, 1, "ANNA"},
-      {"three players kept, nine added", "1 2 3 0\n" + ligne("A", "", "01", '1') + ligne("B", "", "01", '1') +
-                                             ligne("C", "", "01", '1'), 12, 3, "C"},
+      {"three players kept, nine added",
+       "1 2 3 0\n" + ligne("A", "", "01", '1') + ligne("B", "", "01", '1') + ligne("C", "", "01", '1'), 12, 3, "C"},
       {"empty file", "", 12, 1, "PLAYER"},
       {"binary garbage", g, -1, -1, nullptr},
       {"huge numbers", "99999999999999 -99999999999 7 x\n", 12, 7, "PLAYER"},
-      {"overlong first line", "1 2 2 0" + std::string(10000, ' ') + "\n" + ligne("ANNA", "", "03", '2') +
-                                  ligne("BOB", "", "02", '1'), 12, 2, "BOB"},
+      {"overlong first line",
+       "1 2 2 0" + std::string(10000, ' ') + "\n" + ligne("ANNA", "", "03", '2') + ligne("BOB", "", "02", '1'), 12, 2,
+       "BOB"},
   };
   for (const auto &c : cas) {
     stocker(p("prefs"), c.texte, cleprefs);

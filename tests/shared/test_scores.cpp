@@ -7,7 +7,8 @@ namespace {
 
 std::string table(const score *l) {
   std::string s;
-  for (; l != nullptr; l = l->suivant) s += std::string(l->nom) + ":" + std::to_string(l->valeur) + (l->nouveau ? "*" : "") + " ";
+  for (; l != nullptr; l = l->suivant)
+    s += std::string(l->nom) + ":" + std::to_string(l->valeur) + (l->nouveau ? "*" : "") + " ";
   return s;
 }
 
@@ -61,19 +62,31 @@ TEST_F(Scores, FirstStartCreatesBothTablesAndNeverOverwritesThem) {
 }
 
 TEST_F(Scores, LevelTableUpdates) {
-  score *l = lignes({{"PLAYER 1", 0}, {"PLAYER 1", 0}, {"PLAYER 1", 0}, {"PLAYER 1", 0}, {"PLAYER 1", 0},
-                     {"PLAYER 1", 0}, {"PLAYER 1", 0}, {"PLAYER 1", 0}, {"PLAYER 1", 0}, {"PLAYER 1", 0}});
+  score *l = lignes({{"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0}});
   struct Etape {
     const char *nom;
     int niveau, change;
     const char *table;
   } etapes[] = {
-      {"ANNA", 3, 1, "ANNA:3* PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 "},
+      {"ANNA", 3, 1,
+       "ANNA:3* PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 "},
       {"ANNA", 3, 0, nullptr},
       {"ANNA", 2, 0, nullptr},
-      {"BOB", 3, 1, "BOB:3* ANNA:3* PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 "},
-      {"ANNA", 5, 1, "ANNA:5* BOB:3* PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER:0 "},
-      {"ZOE  ", 4, 1, "ANNA:5* ZOE:4* BOB:3* PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 "},
+      {"BOB", 3, 1,
+       "BOB:3* ANNA:3* PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 "},
+      {"ANNA", 5, 1,
+       "ANNA:5* BOB:3* PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER:0 "},
+      {"ZOE  ", 4, 1,
+       "ANNA:5* ZOE:4* BOB:3* PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 PLAYER 1:0 "},
   };
   for (const auto &e : etapes) {
     std::string avant = table(l);
@@ -81,8 +94,8 @@ TEST_F(Scores, LevelTableUpdates) {
     EXPECT_EQ(table(l), e.table != nullptr ? e.table : avant) << e.nom << e.niveau;
   }
   // A full table of better players keeps the newcomer out.
-  score *haut = lignes({{"A", 9}, {"B", 9}, {"C", 9}, {"D", 9}, {"E", 9}, {"F", 9}, {"G", 9}, {"H", 9}, {"I", 9},
-                        {"J", 9}});
+  score *haut =
+      lignes({{"A", 9}, {"B", 9}, {"C", 9}, {"D", 9}, {"E", 9}, {"F", 9}, {"G", 9}, {"H", 9}, {"I", 9}, {"J", 9}});
   EXPECT_EQ(scoresmettreajour(&haut, "ANNA", 8), 0);
   listeliberer(haut);
   listeliberer(l);
@@ -132,8 +145,9 @@ TEST_F(Scores, RowsAreReadAndWrittenByColumns) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(scorescharge(p("absent").c_str()), nullptr);
   EXPECT_EQ(scorestempscharge(p("absent").c_str()), nullptr);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "<scorescharge> impossible de charger le fichier.\n<scorestempscharge> impossible de charger le fichier.\n");
+  EXPECT_EQ(
+      testing::internal::GetCapturedStdout(),
+      "<scorescharge> impossible de charger le fichier.\n<scorestempscharge> impossible de charger le fichier.\n");
 }
 
 TEST(ScoresTemps, NewBestAndTimeUpdate) {
@@ -159,7 +173,7 @@ TEST(ScoresTemps, NewBestAndTimeUpdate) {
   EXPECT_EQ(listenieme(t, 3)->valeur, 60);
   EXPECT_EQ(scorerecord(h2, t), 0);
   EXPECT_EQ(scorerecord(nullptr, t), 0);
-  EXPECT_EQ(scorestempsmettreajour(t, h2, "BOB", 9), 0); // no history entry of level 9
+  EXPECT_EQ(scorestempsmettreajour(t, h2, "BOB", 9), 0);  // no history entry of level 9
   EXPECT_EQ(scorestempsmettreajour(t, h2, "BOB", 70), 0); // beyond the table
   listeliberer(h);
   listeliberer(h2);
@@ -167,8 +181,16 @@ TEST(ScoresTemps, NewBestAndTimeUpdate) {
 }
 
 TEST(ScoresTemps, EndOfGameRecordsBothTables) {
-  score *n = lignes({{"PLAYER 1", 0}, {"PLAYER 1", 0}, {"PLAYER 1", 0}, {"PLAYER 1", 0}, {"PLAYER 1", 0},
-                     {"PLAYER 1", 0}, {"PLAYER 1", 0}, {"PLAYER 1", 0}, {"PLAYER 1", 0}, {"PLAYER 1", 0}});
+  score *n = lignes({{"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0},
+                     {"PLAYER 1", 0}});
   scoretemps *t = nullptr;
   for (int k = 0; k < 64; ++k) t = listeajouter(t, scoretempscreer("PLAYER 1", 999, 0));
   scorehisto *h = histo({999, 999, 200});
