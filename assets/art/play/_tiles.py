@@ -151,12 +151,14 @@ def prop_canvas(floor):
     that adds the plum line, a soft shadow and returns the opaque tile."""
     c = D.Canvas(T, T)
 
-    def done(shadow_box=(8, 34, 44, 47), line=True):
+    def done(shadow_box=(8, 34, 44, 47), line=True, glow=None):
         fig = c.result()
         if line:
             fig = D.outline(fig)
         base = floor.convert("RGBA")
         base.alpha_composite(D.soft_shadow((T, T), shadow_box, alpha=80, blur=2.2))
+        if glow is not None:
+            base.alpha_composite(glow)
         base.alpha_composite(fig)
         return base.convert("RGB")
 

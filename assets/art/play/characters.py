@@ -7,10 +7,8 @@ Left-facing frames are drawn (not mirrored pixels) so the light stays top-left.
 """
 from common import draw as D
 from common import palette as P
+from play._figure import CX, FOOT, H, W, Fig, eye, finish
 
-W, H = 48, 64
-CX = 24
-FOOT = 61          # bottom of the feet
 DIRS = ("down", "up", "right", "left")
 
 # A child must tell them apart: silhouette first (cap brim, pigtails, wide
@@ -36,63 +34,7 @@ CAST = [
 ]
 
 
-class Fig:
-    """A canvas with a horizontal mirror for left-facing frames."""
-
-    def __init__(self, d, f):
-        self.c = D.Canvas(W, H)
-        self.d = d
-        self.f = f
-        self.s = -1 if d == "left" else 1
-        self.bob = -1 if f % 2 else 0
-        self.step = (1, 0, -1, 0)[f]
-
-    def x(self, x):
-        return CX + self.s * (x - CX)
-
-    def box(self, x0, y0, x1, y1):
-        a, b = self.x(x0), self.x(x1)
-        return (min(a, b), y0, max(a, b), y1)
-
-    def pts(self, pts):
-        return [(self.x(x), y) for x, y in pts]
-
-    def sh(self, kind, geom, tones, **kw):
-        if kind in ("ellipse", "rect"):
-            geom = self.box(*geom)
-        elif kind in ("polygon", "line"):
-            geom = self.pts(geom)
-        return self.c.shaded(kind, geom, tones, **kw)
-
-    def fl(self, kind, geom, col, **kw):
-        if kind in ("ellipse", "rect"):
-            geom = self.box(*geom)
-        elif kind in ("polygon", "line"):
-            geom = self.pts(geom)
-        if kind == "line":
-            self.c.line(geom, col, kw.get("width", 1.0))
-            return None
-        return self.c.shape(kind, geom, col, radius=kw.get("radius", 0), line=kw.get("line", 0))
-
-    def mask(self, kind, geom, **kw):
-        if kind in ("ellipse", "rect"):
-            geom = self.box(*geom)
-        elif kind in ("polygon", "line"):
-            geom = self.pts(geom)
-        return self.c.mask(kind, geom, **kw)
-
-    @property
-    def side(self):
-        return self.d in ("right", "left")
-
-
 # ------------------------------------------------------------------ parts
-def eye(fg, x, y, w=3.6, h=5.0):
-    fg.fl("ellipse", (x - w / 2, y - h / 2, x + w / 2, y + h / 2), P.OUTLINE)
-    gx = x - w / 2 + 0.6 if fg.s > 0 else x + w / 2 - 1.9
-    fg.c.ellipse((gx, y - h / 2 + 0.6, gx + 1.4, y - h / 2 + 2.0), P.WHITE)
-
-
 def face(fg, cy, skin, mouth=True, cheeks=True, spread=5.2):
     """Eyes, cheeks and smile on a round head centred at (CX, cy)."""
     b = fg.bob
@@ -157,15 +99,6 @@ def arms(fg, sleeve, hand, top, half, length=10, front=True):
         y1 = top + length + b - swing
         fg.sh("rect", (ax - 2.8, y0, ax + 2.8, y1), sleeve, radius=2.5, depth=1, rim=0)
         fg.sh("ellipse", (ax - 2.7, y1 - 2, ax + 2.7, y1 + 3.2), hand, depth=0.8, rim=0)
-
-
-def shadow():
-    return D.dither_shadow((W, H), (10, 56, 38, 64))
-
-
-def finish(fg):
-    fig = D.finish(fg.c.result())
-    return D.under(fig, shadow())
 
 
 # ------------------------------------------------------------------ children

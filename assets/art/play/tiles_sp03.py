@@ -178,13 +178,12 @@ def vent():
 
 def lamp():
     c, done = TL.prop_canvas(FLOOR)
-    glow = D.soft_shadow((T, T), (8, 0, 40, 26), alpha=110, blur=4, color=P.NEON_PINK)
-    c.img.alpha_composite(glow.resize(c.size))
+    glow = D.soft_shadow((T, T), (6, 0, 42, 28), alpha=120, blur=4, color=P.NEON_PINK)
     c.shaded("rect", (16, 38, 32, 45), P.METAL, radius=2, line=1.0, depth=1.2, rim=0.5)
     c.shaded("rect", (22, 12, 26, 40), P.GREY, line=0.9, depth=1, rim=0.4)
     c.shaded("rect", (12, 4, 36, 14), NEON_P, radius=5, line=1.0, depth=1.5, rim=0.8)
     c.rect((15, 7, 33, 9), P.WHITE, radius=1)
-    return done((12, 40, 38, 47))
+    return done((12, 40, 38, 47), glow=glow)
 
 
 # ------------------------------------------------------------------ floors

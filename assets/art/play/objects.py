@@ -1,0 +1,520 @@
+"""vblx_obj: the 55 objects lying on the play field, 48x48, no colour key.
+
+Every cell carries its own floor (a neutral plate that sits on all four tile
+sets). 1-26: the letters A-Z as cream tiles lying on the plate. 27-55: the
+special objects, each drawn as what it does:
+
+27 swap first/last   28 repeat first    29 repeat last     30 remove first
+31 remove last       32 add in front    33 add at the end  34 hint bulb
+35 score +10 coin    36 time +30 clock  37 freeze flake    38 shield
+39 star shot         40 eraser          41 score -10 coin  42 swap neighbours
+43 surprise box      44 drill elephant  45 time -30 clock  46 darkness moon
+47 heart +1          48 key             49 door            50 barrier
+51 exit              52 rug (kept)      53 mosaic (kept)   54 balloon
+55 broken heart (lose a life, restart)
+"""
+from common import draw as D
+from common import palette as P
+
+T = 48
+GOOD = P.GREEN
+BAD = P.RED
+
+
+# ------------------------------------------------------------------ the plate
+def plate():
+    c = D.Canvas(T, T, bg=P.PLATE[2] + (255,))
+    base, lite, dk = P.PLATE
+    c.rect((0, 0, T, T), D.shade(dk, -0.1))
+    c.rect((0.5, 0.5, T - 0.5, T - 0.5), base, radius=3)
+    c.rect((1, 1, T - 1.5, 3), lite, radius=1.5)
+    c.rect((1, 1, 3, T - 1.5), lite, radius=1.5)
+    c.rect((2, T - 3, T - 0.5, T - 0.5), dk, radius=1.5)
+    c.rect((T - 3, 2, T - 0.5, T - 0.5), dk, radius=1.5)
+    # a faint ring shows "something lies here"
+    c.ellipse((6, 8, 42, 44), D.mix(base, lite, 0.5))
+    c.ellipse((7, 9, 41, 43), base)
+    return c.result().convert("RGB")
+
+
+PLATE = plate()
+
+
+def item(paint, shadow=(8, 34, 42, 45), line=True):
+    """Plate + soft shadow + the figure drawn by paint(canvas), outlined."""
+    c = D.Canvas(T, T)
+    paint(c)
+    fig = c.result()
+    if line:
+        fig = D.outline(fig)
+    out = PLATE.convert("RGBA")
+    if shadow:
+        out.alpha_composite(D.soft_shadow((T, T), shadow, alpha=80, blur=2.0))
+    out.alpha_composite(fig)
+    return out.convert("RGB")
+
+
+# ------------------------------------------------------------------ pieces
+def small_tile(c, x, y, ch, w=11, h=12, tile=P.LETTER_TILE, ink=P.LETTER_INK, size=None):
+    c.shaded("rect", (x, y, x + w, y + h), tile, radius=2, line=0.8, depth=1.2, rim=0.5)
+    c.text((x + w / 2, y + h / 2 - 0.3), ch, size or h * 0.72, ink)
+
+
+def arrow(c, pts, col, width=2.0, head=4.0):
+    """A thick arrow along a polyline, with a head at the end."""
+    import math
+    c.line(pts, P.OUTLINE, width + 1.6)
+    (x0, y0), (x1, y1) = pts[-2], pts[-1]
+    a = math.atan2(y1 - y0, x1 - x0)
+    tip = (x1 + math.cos(a) * head * 0.6, y1 + math.sin(a) * head * 0.6)
+    l = (x1 + math.cos(a + 2.4) * head, y1 + math.sin(a + 2.4) * head)
+    r = (x1 + math.cos(a - 2.4) * head, y1 + math.sin(a - 2.4) * head)
+    c.shape("polygon", [tip, l, r], col, line=0.8)
+    c.line(pts[:-1] + [(x1 - math.cos(a) * 1.5, y1 - math.sin(a) * 1.5)], col, width)
+
+
+def badge(c, x, y, sign, col, r=6.5):
+    """A round + or - badge."""
+    c.shaded("ellipse", (x - r, y - r, x + r, y + r), col, line=0.8, depth=1.2, rim=0.5)
+    c.rect((x - r * 0.55, y - 1, x + r * 0.55, y + 1), P.WHITE, radius=0.5)
+    if sign == "+":
+        c.rect((x - 1, y - r * 0.55, x + 1, y + r * 0.55), P.WHITE, radius=0.5)
+
+
+def label(c, x, y, s, col, size=9.5):
+    c.text((x, y), s, size, P.WHITE, stroke=1.0, stroke_fill=col)
+
+
+def cross(c, x, y, r=4.5):
+    c.line([(x - r, y - r), (x + r, y + r)], P.OUTLINE, 3.6)
+    c.line([(x - r, y + r), (x + r, y - r)], P.OUTLINE, 3.6)
+    c.line([(x - r, y - r), (x + r, y + r)], BAD[0], 2.0)
+    c.line([(x - r, y + r), (x + r, y - r)], BAD[0], 2.0)
+
+
+# ------------------------------------------------------------------ letters
+def letter(ch):
+    def paint(c):
+        top = P.LETTER_TILE
+        c.shaded("rect", (8, 10, 40, 41), (top[2], top[0], D.shade(top[2], -0.2)), radius=5,
+                 line=1.0, depth=1.5, rim=0)
+        c.shaded("rect", (8, 8, 40, 36), top, radius=5, line=0.6, depth=1.8, rim=0.8)
+        c.text((24, 22.5), ch, 23, P.LETTER_INK)
+    return item(paint, shadow=(7, 30, 44, 45))
+
+
+# ------------------------------------------------------------------ word changers
+def swap_first_last():
+    def paint(c):
+        for i, ch in enumerate("ABC"):
+            small_tile(c, 7 + i * 12, 22, ch)
+        arrow(c, [(12, 20), (18, 11), (30, 11), (35.5, 19)], P.ORANGE[0], 1.8, 4)
+        arrow(c, [(36, 36), (30, 42), (18, 42), (12.5, 36)], P.ORANGE[0], 1.8, 4)
+    return item(paint, shadow=(6, 32, 44, 44))
+
+
+def repeat(first):
+    def paint(c):
+        if first:
+            small_tile(c, 22, 20, "A")
+            small_tile(c, 34, 20, "B")
+            small_tile(c, 5, 20, "A", tile=(P.YELLOW[1], P.WHITE, P.YELLOW[2]))
+            arrow(c, [(27, 18), (22, 10), (13, 12), (11, 18)], GOOD[0], 1.8, 4)
+            badge(c, 10, 38, "+", GOOD, r=5.5)
+        else:
+            small_tile(c, 3, 20, "A")
+            small_tile(c, 15, 20, "B")
+            small_tile(c, 32, 20, "B", tile=(P.YELLOW[1], P.WHITE, P.YELLOW[2]))
+            arrow(c, [(21, 18), (26, 10), (35, 12), (37, 18)], GOOD[0], 1.8, 4)
+            badge(c, 38, 38, "+", GOOD, r=5.5)
+    return item(paint, shadow=(4, 30, 46, 44))
+
+
+def remove(first):
+    def paint(c):
+        for i, ch in enumerate("ABC"):
+            small_tile(c, 7 + i * 12, 18, ch)
+        x = 12.5 if first else 36.5
+        cross(c, x, 24, 5.5)
+        arrow(c, [(x, 33), (x, 42)], BAD[0], 1.8, 4)
+    return item(paint, shadow=(6, 30, 44, 44))
+
+
+def side(front):
+    """New letters go in front / at the end: a glowing slot where they land."""
+    def paint(c):
+        slots = [(6, "*"), (18, "B"), (30, "C")] if front else [(7, "A"), (19, "B"), (31, "*")]
+        for x, ch in slots:
+            if ch == "*":
+                c.shaded("rect", (x, 20, x + 11, 32), P.YELLOW, radius=2, line=0.8, depth=1.2,
+                         rim=0.5)
+                c.rect((x + 2.5, 22.5, x + 8.5, 29.5), P.WHITE, radius=1.2)
+            else:
+                small_tile(c, x, 20, ch)
+        if front:
+            arrow(c, [(24, 11), (11.5, 11), (11.5, 16)], GOOD[0], 1.8, 4)
+            small_tile(c, 27, 5, "?", w=9, h=10, tile=(P.YELLOW[1], P.WHITE, P.YELLOW[2]))
+        else:
+            arrow(c, [(24, 11), (36.5, 11), (36.5, 16)], GOOD[0], 1.8, 4)
+            small_tile(c, 12, 5, "?", w=9, h=10, tile=(P.YELLOW[1], P.WHITE, P.YELLOW[2]))
+        c.rect((6 if front else 30, 35, 18 if front else 42, 37), GOOD[0], radius=1)
+    return item(paint, shadow=(5, 30, 45, 44))
+
+
+def swap_neighbours():
+    def paint(c):
+        small_tile(c, 10, 20, "A", w=12, h=13)
+        small_tile(c, 26, 20, "B", w=12, h=13)
+        arrow(c, [(16, 18), (24, 9), (32, 17.5)], P.PURPLE[0], 1.8, 4)
+        arrow(c, [(32, 36), (24, 43), (16.5, 36.5)], P.PURPLE[0], 1.8, 4)
+        # a die: "at random"
+        c.shaded("rect", (36, 4, 45, 13), P.SUIT_WHITE, radius=2, line=0.8, depth=1, rim=0.4)
+        for (x, y) in ((38.5, 6.5), (40.5, 8.5), (42.5, 10.5)):
+            c.ellipse((x - 0.9, y - 0.9, x + 0.9, y + 0.9), P.OUTLINE)
+    return item(paint, shadow=(6, 32, 44, 45))
+
+
+def eraser():
+    def paint(c):
+        small_tile(c, 8, 24, "A", w=13, h=14)
+        small_tile(c, 26, 24, "?", w=13, h=14)
+        c.shaded("polygon", [(20, 20), (33, 7), (42, 16), (29, 29)], P.PINK, line=1.0, depth=1.5,
+                 rim=0.6)
+        c.shaded("polygon", [(20, 20), (26, 14), (35, 23), (29, 29)], P.BLUE, line=0.8, depth=1,
+                 rim=0.4)
+        for (x, y) in ((13, 18), (17, 15), (10, 14)):
+            c.ellipse((x - 1, y - 1, x + 1, y + 1), P.PINK[2])
+    return item(paint, shadow=(6, 32, 44, 45))
+
+
+def hint():
+    def paint(c):
+        for a in range(200, 350, 30):
+            p1 = D.polar(24, 20, 15, a)
+            p2 = D.polar(24, 20, 20, a)
+            c.line([p1, p2], P.YELLOW[0], 1.6)
+        c.shaded("ellipse", (13, 6, 35, 29), P.YELLOW, line=1.0, depth=2.5, rim=1)
+        c.shaded("rect", (18, 27, 30, 36), P.GREY, radius=2, line=0.9, depth=1, rim=0.4)
+        c.line([(18.5, 30.5), (29.5, 30.5)], P.GREY[2], 0.7)
+        c.line([(18.5, 33), (29.5, 33)], P.GREY[2], 0.7)
+        c.shaded("ellipse", (21, 35, 27, 39), P.GREY, line=0.8, depth=0.8, rim=0)
+        c.text((24, 17.5), "A", 12, P.ORANGE[2])
+        c.highlight((16, 9, 21, 14), alpha=200)
+    return item(paint, shadow=(12, 34, 38, 43))
+
+
+# ------------------------------------------------------------------ score, time, lives, keys
+def coin(good):
+    def paint(c):
+        t = P.YELLOW if good else (P.GREY[0], P.GREY[1], P.GREY[2])
+        c.shaded("ellipse", (9, 6, 39, 36), t, line=1.0, depth=3, rim=1)
+        c.ellipse((13, 10, 35, 32), D.mix(t[0], t[2], 0.35))
+        c.ellipse((14, 11, 35, 32), t[0])
+        c.shaded("polygon", D.star_points(24, 21.5, 8, 3.5), (t[1], P.WHITE, t[2]), line=0.6,
+                 depth=0.8, rim=0)
+        if not good:
+            c.line([(16, 10), (22, 20), (19, 26), (24, 34)], P.OUTLINE, 1.2)
+        label(c, 24, 41, "+10" if good else "-10", GOOD[2] if good else BAD[2], 10.5)
+    return item(paint, shadow=(9, 30, 40, 40))
+
+
+def clock(good):
+    def paint(c):
+        frame = P.BLUE if good else P.PURPLE
+        for x in (13, 35):
+            c.shaded("ellipse", (x - 5, 3, x + 5, 11), frame, line=0.9, depth=1, rim=0.4)
+        c.shaded("ellipse", (7, 5, 41, 39), frame, line=1.0, depth=2.5, rim=1)
+        c.shaded("ellipse", (11, 9, 37, 35), P.SUIT_WHITE, line=0.7, depth=1.2, rim=0)
+        for a in range(0, 360, 30):
+            p1 = D.polar(24, 22, 10.5, a)
+            p2 = D.polar(24, 22, 12, a)
+            c.line([p1, p2], P.GREY[2], 0.7)
+        c.line([(24, 22), (24, 13.5)], P.OUTLINE, 1.4)
+        c.line([(24, 22), (30, 25)], P.OUTLINE, 1.4)
+        c.ellipse((22.6, 20.6, 25.4, 23.4), P.RED[0])
+        badge(c, 38, 36, "+" if good else "-", GOOD if good else BAD, r=7)
+        c.text((38, 44.5), "30", 6.5, P.WHITE, stroke=0.8, stroke_fill=GOOD[2] if good else BAD[2])
+    return item(paint, shadow=(8, 30, 42, 42))
+
+
+def heart(good):
+    def paint(c):
+        pts = []
+        import math
+        for i in range(40):
+            t = 2 * math.pi * i / 40
+            x = 16 * math.sin(t) ** 3
+            y = -(13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t))
+            pts.append((24 + x * 1.0, 21 + y * 1.0))
+        if good:
+            c.shaded("polygon", pts, P.RED, line=1.0, depth=2.5, rim=1)
+            c.highlight((13, 11, 19, 16), alpha=210)
+            badge(c, 37, 36, "+", GOOD, r=7)
+        else:
+            left = [p for p in pts if p[0] <= 24] + [(24, 10), (21, 16), (26, 22), (22, 28),
+                                                     (24, 36)]
+            right = [p for p in pts if p[0] >= 24] + [(24, 36), (26, 28), (22, 22), (27, 16),
+                                                      (24, 10)]
+            c.shaded("polygon", [(x - 2.5, y + 1) for x, y in sorted(left, key=lambda p: 0)], BAD,
+                     line=1.0, depth=2, rim=0.8)
+            c.shaded("polygon", [(x + 2.5, y - 0.5) for x, y in right], BAD, line=1.0, depth=2,
+                     rim=0.8)
+            c.ellipse((6, 34, 16, 44), P.OUTLINE)
+            c.text((11, 39), "1", 8, P.WHITE)
+            badge(c, 38, 38, "-", BAD, r=6)
+    return item(paint, shadow=(8, 32, 40, 44))
+
+
+def key():
+    def paint(c):
+        gold = P.YELLOW
+        c.shaded("ellipse", (5, 8, 23, 26), gold, line=1.0, depth=2, rim=0.8)
+        c.ellipse((10, 13, 18, 21), P.PLATE[0])
+        c.shaded("rect", (20, 14.5, 43, 20), gold, radius=1.5, line=1.0, depth=1.2, rim=0.5)
+        c.shaded("rect", (33, 19, 37, 27), gold, radius=1, line=0.9, depth=1, rim=0.3)
+        c.shaded("rect", (39, 19, 43, 25), gold, radius=1, line=0.9, depth=1, rim=0.3)
+        c.highlight((8, 10, 13, 14), alpha=220)
+    out = item(paint, shadow=(6, 28, 44, 38))
+    return out
+
+
+# ------------------------------------------------------------------ powers
+def snowflake():
+    def paint(c):
+        c.shaded("ellipse", (5, 3, 43, 41), (P.ICE[1], P.WHITE, P.ICE[0]), line=1.0, depth=2,
+                 rim=1)
+        for a in range(0, 180, 60):
+            p1 = D.polar(24, 22, 15, a)
+            p2 = D.polar(24, 22, 15, a + 180)
+            c.line([p1, p2], P.BLUE[2], 2.6)
+            c.line([p1, p2], P.WHITE, 1.2)
+            for s in (1, -1):
+                for r in (7, 11):
+                    b = D.polar(24, 22, r * s, a)
+                    for da in (40, -40):
+                        e = D.polar(b[0], b[1], 4 * s, a + da)
+                        c.line([b, e], P.BLUE[2], 1.0)
+    return item(paint, shadow=(8, 30, 40, 44))
+
+
+def shield():
+    def paint(c):
+        pts = [(24, 4), (40, 9), (39, 25), (24, 42), (9, 25), (8, 9)]
+        c.shaded("polygon", pts, P.BLUE, line=1.0, depth=2.5, rim=1)
+        c.polygon([(24, 8), (36, 12), (35, 24), (24, 37), (13, 24), (12, 12)], P.BLUE[1])
+        c.polygon([(24, 9.5), (34.5, 13), (33.5, 23.5), (24, 35), (14.5, 23.5), (13.5, 13)],
+                  P.BLUE[0])
+        c.shaded("polygon", D.star_points(24, 21, 8.5, 3.7), P.YELLOW, line=0.8, depth=1,
+                 rim=0.4)
+    return item(paint, shadow=(10, 32, 40, 45))
+
+
+def star_shot():
+    """The same star the player's missile shows in flight."""
+    def paint(c):
+        for i, y in enumerate((16, 22, 28)):
+            c.line([(5, y), (17 - abs(i - 1) * 3, y)], P.ORANGE[1], 2)
+        c.shaded("polygon", D.star_points(29, 22, 14, 6.5), P.YELLOW, line=1.0, depth=2, rim=1)
+        c.ellipse((25, 19, 27.5, 23), P.OUTLINE)
+        c.ellipse((31, 19, 33.5, 23), P.OUTLINE)
+        c.arc((25.5, 22, 33, 28), 20, 160, P.OUTLINE, 1.0)
+    return item(paint, shadow=(10, 32, 44, 43))
+
+
+def surprise():
+    def paint(c):
+        c.shaded("rect", (9, 18, 39, 42), P.PINK, radius=2, line=1.0, depth=2.5, rim=0.8)
+        c.shaded("rect", (7, 13, 41, 20), P.PINK, radius=2, line=1.0, depth=1.2, rim=0.6)
+        c.rect((21, 13.5, 27, 41.5), P.YELLOW[0])
+        c.rect((22, 13.5, 23.5, 41.5), P.YELLOW[1])
+        c.shaded("ellipse", (12, 5, 24, 15), P.YELLOW, line=0.9, depth=1, rim=0.4)
+        c.shaded("ellipse", (24, 5, 36, 15), P.YELLOW, line=0.9, depth=1, rim=0.4)
+        c.text((15, 32), "?", 13, P.WHITE, stroke=1.0, stroke_fill=P.PINK[2])
+        c.text((33, 32), "?", 13, P.WHITE, stroke=1.0, stroke_fill=P.PINK[2])
+    return item(paint, shadow=(8, 34, 42, 46))
+
+
+def elephant_icon():
+    """The drill: a little elephant charging right through bricks."""
+    def paint(c):
+        for (x, y) in ((36, 12), (40, 22), (35, 30)):
+            c.shaded("rect", (x, y, x + 8, y + 5), P.RED, radius=1, line=0.7, depth=0.8, rim=0.3)
+        draw_elephant(c, 2, 6, 0.62, 0)
+        arrow(c, [(6, 42), (30, 42)], P.ORANGE[0], 2.0, 4.5)
+    return item(paint, shadow=(4, 34, 38, 44))
+
+
+def moon():
+    def paint(c):
+        c.shaded("ellipse", (4, 3, 44, 43), P.NIGHT, line=1.0, depth=2.5, rim=1)
+        m = c.mask("ellipse", (12, 8, 36, 32))
+        m = D.mask_sub(m, c.mask("ellipse", (19, 5, 41, 27)))
+        c.shade_mask(m, P.YELLOW, line=0.8, depth=1.5, rim=0.6)
+        for (x, y, r) in ((33, 30, 2.6), (36, 14, 1.8), (11, 34, 1.6), (27, 37, 1.4)):
+            c.polygon(D.star_points(x, y, r * 1.6, r * 0.6, n=4, rot=0), P.WHITE)
+    return item(paint, shadow=(6, 32, 42, 46))
+
+
+# ------------------------------------------------------------------ kept in place
+def door():
+    def paint(c):
+        c.shaded("rect", (7, 2, 41, 46), P.GREY, radius=3, line=1.0, depth=2, rim=0.8)
+        c.shaded("pieslice", ((10, 4, 38, 30), 180, 360), P.BROWN, line=0.8, depth=1.5, rim=0.6)
+        c.shaded("rect", (10, 16.5, 38, 46), P.BROWN, line=0.8, depth=1.5, rim=0.6)
+        c.rect((10.5, 16, 37.5, 18), P.BROWN[0])
+        for x in (17, 24, 31):
+            c.line([(x, 8 if x == 24 else 10), (x, 45)], P.BROWN[2], 0.8)
+        for y in (20, 38):
+            c.shaded("rect", (11, y, 37, y + 3), P.GREY, line=0.6, depth=0.6, rim=0.3)
+        c.shaded("ellipse", (19, 25, 29, 35), P.YELLOW, line=0.8, depth=1, rim=0.4)
+        c.ellipse((22.5, 27.5, 25.5, 30.5), P.OUTLINE)
+        c.polygon([(23, 29), (25, 29), (25.8, 33), (22.2, 33)], P.OUTLINE)
+    return item(paint, shadow=None)
+
+
+def barrier():
+    def paint(c):
+        for x in (8, 40):
+            c.shaded("rect", (x - 2.5, 12, x + 2.5, 42), P.GREY, line=0.9, depth=1, rim=0.4)
+            c.shaded("rect", (x - 5, 38, x + 5, 44), P.GREY, radius=1, line=0.9, depth=1, rim=0.4)
+        c.shaded("rect", (2, 14, 46, 24), P.SUIT_WHITE, radius=2, line=1.0, depth=1.5, rim=0.5)
+        c.shaded("rect", (2, 27, 46, 35), P.SUIT_WHITE, radius=2, line=1.0, depth=1.5, rim=0.5)
+        for k in range(-1, 6):
+            x = 4 + k * 9
+            c.polygon([(x, 23.5), (x + 4.5, 23.5), (x + 9, 14.5), (x + 4.5, 14.5)], P.RED[0])
+            c.polygon([(x, 34.5), (x + 4.5, 34.5), (x + 8.5, 27.5), (x + 4, 27.5)], P.RED[0])
+        for x in (8, 40):
+            c.shaded("ellipse", (x - 3.5, 6, x + 3.5, 13), P.ORANGE, line=0.8, depth=1, rim=0.4)
+    return item(paint, shadow=(2, 36, 46, 46))
+
+
+def exit_door():
+    def paint(c):
+        c.shaded("rect", (6, 3, 42, 46), P.GREEN, radius=5, line=1.0, depth=2, rim=0.8)
+        c.rect((10, 8, 38, 46), P.OUTLINE, radius=3)
+        glow = D.vgradient((28, 37), P.YELLOW[1], P.WHITE)
+        c.paste(glow.resize((28 * c.ss, 37 * c.ss)), (10.5, 8.5))
+        arrow(c, [(14, 28), (33, 28)], GOOD[0], 3.0, 6)
+        c.shaded("polygon", D.star_points(24, 16, 5, 2.2), P.YELLOW, line=0.6, depth=0.5, rim=0)
+    return item(paint, shadow=None)
+
+
+def rug():
+    def paint(c):
+        c.shaded("ellipse", (4, 9, 44, 41), P.PURPLE, line=1.0, depth=1.5, rim=0.6)
+        c.ellipse((9, 13, 39, 37), P.PINK[0])
+        c.ellipse((14, 17, 34, 33), P.PURPLE[1])
+        c.polygon(D.star_points(24, 25, 7, 3), P.YELLOW[1])
+        for a in range(0, 360, 30):
+            x, y = D.polar(24, 25, 17.5, a)
+            c.ellipse((x - 1, y - 0.8, x + 1, y + 0.8), P.YELLOW[1])
+    return item(paint, shadow=None)
+
+
+def mosaic():
+    def paint(c):
+        cols = [P.BLUE[0], P.TEAL[0], P.YELLOW[0], P.RED[0]]
+        c.shaded("rect", (7, 8, 41, 42), P.GREY, radius=3, line=1.0, depth=1, rim=0.5)
+        for i in range(4):
+            for j in range(4):
+                x, y = 9.5 + i * 7.6, 10.5 + j * 7.6
+                col = cols[(i + j) % 4] if (i in (1, 2) or j in (1, 2)) else P.SUIT_WHITE[0]
+                c.rect((x, y, x + 6.6, y + 6.6), col, radius=1)
+    return item(paint, shadow=None)
+
+
+def balloon():
+    def paint(c):
+        c.line([(24, 32), (22, 38), (26, 44)], P.GREY[2], 0.8)
+        c.shaded("ellipse", (12, 3, 36, 31), P.TEAL, line=1.0, depth=2.5, rim=1)
+        c.shaded("polygon", [(21.5, 31), (26.5, 31), (24, 34)], P.TEAL, line=0.7, depth=0.5,
+                 rim=0)
+        c.highlight((16, 7, 21, 14), alpha=220)
+    return item(paint, shadow=(16, 38, 34, 46))
+
+
+# ------------------------------------------------------------------ the elephant
+def draw_elephant(c, ox, oy, s, f, helmet=True):
+    """A grey elephant facing right; (ox, oy) top-left, s scale (1 = 48 px wide)
+    and f the frame (0-3) of a charging trot."""
+    g = P.GREY
+    lift = (0, 1.5, 0, -1.0)[f % 4]
+
+    def X(x):
+        return ox + x * s
+
+    def Y(y):
+        return oy + y * s
+
+    leg_off = ((4, -4), (0, 0), (-4, 4), (0, 0))[f % 4]
+    # back legs (darker)
+    for x, off in ((13, leg_off[0]), (30, leg_off[1])):
+        c.shaded("rect", (X(x + off - 4), Y(34), X(x + off + 4), Y(50)),
+                 (g[2], g[0], P.OUTLINE), radius=2 * s, line=0.9, depth=1, rim=0)
+    # body
+    c.shaded("ellipse", (X(4), Y(18 - lift), X(40), Y(44 - lift)), g, line=1.0, depth=2.5, rim=1)
+    # tail
+    c.line([(X(5), Y(26 - lift)), (X(0.5), Y(32 - lift))], g[2], 1.4 * s + 0.4)
+    # front legs
+    for x, off in ((9, -leg_off[0]), (26, -leg_off[1])):
+        c.shaded("rect", (X(x + off - 4), Y(36), X(x + off + 4), Y(52)), g, radius=2 * s,
+                 line=0.9, depth=1.2, rim=0.4)
+        c.rect((X(x + off - 3.5), Y(49.5), X(x + off + 3.5), Y(51.5)), g[1], radius=1)
+    # head, ear, trunk
+    c.shaded("ellipse", (X(28), Y(10 - lift), X(48), Y(34 - lift)), g, line=1.0, depth=2, rim=0.8)
+    c.shaded("ellipse", (X(24), Y(12 - lift), X(37), Y(32 - lift)), (g[0], g[1], g[2]), line=0.9,
+             depth=1.5, rim=0.5)
+    c.ellipse((X(27), Y(16 - lift), X(34), Y(28 - lift)), P.PINK[1])
+    c.shaded("line", [(X(45), Y(26 - lift)), (X(50), Y(36 - lift)), (X(55), Y(38 - lift))], g,
+             width=5.5 * s, line=0.9, depth=1, rim=0.3)
+    c.shaded("polygon", [(X(42), Y(30 - lift)), (X(51), Y(31 - lift)), (X(43), Y(34 - lift))],
+             P.SUIT_WHITE, line=0.6, depth=0.5, rim=0)
+    c.ellipse((X(39.5), Y(17 - lift), X(43), Y(22 - lift)), P.OUTLINE)
+    c.ellipse((X(40), Y(17.5 - lift), X(41.3), Y(19 - lift)), P.WHITE)
+    c.line([(X(38), Y(14.5 - lift)), (X(43.5), Y(15.5 - lift))], P.OUTLINE, 1.0)
+    if helmet:
+        c.shaded("pieslice", ((X(30), Y(4 - lift), X(47), Y(20 - lift)), 180, 360), P.YELLOW,
+                 line=0.9, depth=1, rim=0.4)
+        c.shaded("ellipse", (X(36.5), Y(4 - lift), X(40.5), Y(8 - lift)), P.ORANGE, line=0.6,
+                 depth=0.5, rim=0.2)
+
+
+def cells():
+    out = [letter(chr(65 + i)) for i in range(26)]
+    out += [
+        swap_first_last(),      # 27
+        repeat(True),           # 28
+        repeat(False),          # 29
+        remove(True),           # 30
+        remove(False),          # 31
+        side(True),             # 32
+        side(False),            # 33
+        hint(),                 # 34
+        coin(True),             # 35
+        clock(True),            # 36
+        snowflake(),            # 37
+        shield(),               # 38
+        star_shot(),            # 39
+        eraser(),               # 40
+        coin(False),            # 41
+        swap_neighbours(),      # 42
+        surprise(),             # 43
+        elephant_icon(),        # 44
+        clock(False),           # 45
+        moon(),                 # 46
+        heart(True),            # 47
+        key(),                  # 48
+        door(),                 # 49
+        barrier(),              # 50
+        exit_door(),            # 51
+        rug(),                  # 52
+        mosaic(),               # 53
+        balloon(),              # 54
+        heart(False),           # 55
+    ]
+    assert len(out) == 55
+    return out
+
+
+def build(ctx):
+    ctx.pack("vblx_obj", D.make_sheet(cells(), 11, T, T, bg=P.OUTLINE), T, T, 55)
