@@ -1,5 +1,6 @@
 #include "aide.h"
 #include "messages.h"
+#include "prefs.h"
 
 #include <clocale>
 #include <unistd.h>
@@ -113,6 +114,18 @@ TEST(Langue, TheProcessLocaleDecidesAndIsLeftAsItWas) {
   EXPECT_EQ(languetrouver(&charset), 3);
   EXPECT_EQ(charset, 0);
   EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+  // A first start without preferences file takes the same language.
+  char nom[8], code[8];
+  int niveau, langue, son, courant, perso;
+  joueur *l = nullptr;
+  prefscharger((dir + "/absent.prefs").c_str(), nom, code, &niveau, &l, &langue, &son, &courant, &perso, &charset);
+  EXPECT_EQ(langue, 3);
+  EXPECT_EQ(son, 2);
+  EXPECT_EQ(courant, 1);
+  EXPECT_EQ(charset, 0);
+  EXPECT_EQ(listecompter(l), 12);
+  EXPECT_STREQ(nom, "PLAYER");
+  listeliberer(l);
 
   ::setenv("LC_ALL", "fr_FR.UTF-8", 1); // not installed here, or not in the table: the fallback
   EXPECT_EQ(languetrouver(&charset), 1);
