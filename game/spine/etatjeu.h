@@ -71,6 +71,18 @@ struct etatjeu_t {
   sprite *hud;
   pixelmap *curseurplc;
   int32_t indexplc;
+
+  // Play-screen drawing. The pop-up beside the player is started and advanced
+  // by the play logic and drawn with the player; while it runs, the mark of
+  // the value that caused it makes the HUD show that icon pleased
+  // (marquesens 1, after an increase) or hurt (0, after a decrease).
+  sprite *popup;        // made at level set-up from record 1 of vblx_indicateurs_anim
+  int32_t popupactif;   // 1 while a pop-up runs
+  int32_t popupimage;   // 1-4: the image of the animation shown
+  int32_t popupdelai;   // steps left before the next image
+  int32_t marquevies, marquecles, marquescore;
+  int32_t marquesens;
+  int32_t obscuriterayon; // darkness window margin round the player (20 at the start)
 };
 
 extern etatjeu_t etatjeu;
