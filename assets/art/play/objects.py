@@ -15,6 +15,7 @@ special objects, each drawn as what it does:
 """
 from common import draw as D
 from common import palette as P
+from play._elephant import draw_elephant
 
 T = 48
 GOOD = P.GREEN
@@ -431,52 +432,6 @@ def balloon():
                  rim=0)
         c.highlight((16, 7, 21, 14), alpha=220)
     return item(paint, shadow=(16, 38, 34, 46))
-
-
-# ------------------------------------------------------------------ the elephant
-def draw_elephant(c, ox, oy, s, f, helmet=True):
-    """A grey elephant facing right; (ox, oy) top-left, s scale (1 = 48 px wide)
-    and f the frame (0-3) of a charging trot."""
-    g = P.GREY
-    lift = (0, 1.5, 0, -1.0)[f % 4]
-
-    def X(x):
-        return ox + x * s
-
-    def Y(y):
-        return oy + y * s
-
-    leg_off = ((4, -4), (0, 0), (-4, 4), (0, 0))[f % 4]
-    # back legs (darker)
-    for x, off in ((13, leg_off[0]), (30, leg_off[1])):
-        c.shaded("rect", (X(x + off - 4), Y(34), X(x + off + 4), Y(50)),
-                 (g[2], g[0], P.OUTLINE), radius=2 * s, line=0.9, depth=1, rim=0)
-    # body
-    c.shaded("ellipse", (X(4), Y(18 - lift), X(40), Y(44 - lift)), g, line=1.0, depth=2.5, rim=1)
-    # tail
-    c.line([(X(5), Y(26 - lift)), (X(0.5), Y(32 - lift))], g[2], 1.4 * s + 0.4)
-    # front legs
-    for x, off in ((9, -leg_off[0]), (26, -leg_off[1])):
-        c.shaded("rect", (X(x + off - 4), Y(36), X(x + off + 4), Y(52)), g, radius=2 * s,
-                 line=0.9, depth=1.2, rim=0.4)
-        c.rect((X(x + off - 3.5), Y(49.5), X(x + off + 3.5), Y(51.5)), g[1], radius=1)
-    # head, ear, trunk
-    c.shaded("ellipse", (X(28), Y(10 - lift), X(48), Y(34 - lift)), g, line=1.0, depth=2, rim=0.8)
-    c.shaded("ellipse", (X(24), Y(12 - lift), X(37), Y(32 - lift)), (g[0], g[1], g[2]), line=0.9,
-             depth=1.5, rim=0.5)
-    c.ellipse((X(27), Y(16 - lift), X(34), Y(28 - lift)), P.PINK[1])
-    c.shaded("line", [(X(45), Y(26 - lift)), (X(50), Y(36 - lift)), (X(55), Y(38 - lift))], g,
-             width=5.5 * s, line=0.9, depth=1, rim=0.3)
-    c.shaded("polygon", [(X(42), Y(30 - lift)), (X(51), Y(31 - lift)), (X(43), Y(34 - lift))],
-             P.SUIT_WHITE, line=0.6, depth=0.5, rim=0)
-    c.ellipse((X(39.5), Y(17 - lift), X(43), Y(22 - lift)), P.OUTLINE)
-    c.ellipse((X(40), Y(17.5 - lift), X(41.3), Y(19 - lift)), P.WHITE)
-    c.line([(X(38), Y(14.5 - lift)), (X(43.5), Y(15.5 - lift))], P.OUTLINE, 1.0)
-    if helmet:
-        c.shaded("pieslice", ((X(30), Y(4 - lift), X(47), Y(20 - lift)), 180, 360), P.YELLOW,
-                 line=0.9, depth=1, rim=0.4)
-        c.shaded("ellipse", (X(36.5), Y(4 - lift), X(40.5), Y(8 - lift)), P.ORANGE, line=0.6,
-                 depth=0.5, rim=0.2)
 
 
 def cells():
