@@ -83,6 +83,19 @@ struct etatjeu_t {
   int32_t marquevies, marquecles, marquescore;
   int32_t marquesens;
   int32_t obscuriterayon; // darkness window margin round the player (20 at the start)
+
+  // Play logic (movement, enemies and missiles, objects; game/play/logique.h).
+  packmetrique missiles, explosion, anim; // player missile, explosion and pop-up packs
+  int32_t chapeau;        // 1 when the held direction came from the joystick hat
+  int32_t redemarrer;     // 1: the level set-up must be done (again)
+  int32_t quitter;        // the level ends at once (leave effect, tutorial)
+  int32_t retourecran;    // 1: back to the menu without the end-of-level screen
+  int32_t motcomplet;     // the word equals the target (or the exit was taken)
+  int32_t imagecourante;  // record of the player pack the player shows
+  int32_t delaianimation, derniereanimation; // player walk animation (15, 5)
+  int32_t cadencemissiles, cadenceennemis, compteurseconde; // loop cadences (1, 2, 250)
+  int32_t visible, compteurclignotement; // blink while invincible (1, 15)
+  int32_t ennemidevant;   // an enemy stands in front of the player: draw the player first
 };
 
 extern etatjeu_t etatjeu;
