@@ -1,9 +1,16 @@
 #include "affichage.h"
+#include "boucle.h"
+#include "effets.h"
 #include "erreur.h"
 #include "etatjeu.h"
 #include "partie.h"
+#include "pixelmaps.h"
 #include "prefs.h"
+#include "temps.h"
+#include "textures.h"
+#include "transitions.h"
 
+#include <SDL/SDL_mixer.h>
 #include <SDL/SDL_ttf.h>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +41,8 @@ void ecraninfo(int16_t *largeur, int16_t *hauteur, int32_t *profondeur) {
 
 namespace {
 
+constexpr int SEGMENTS = 11; // progress bar segments (and loading steps)
+
 void cheminsremplir(partie_t &p) {
   std::snprintf(p.cheminprefs, CHEMINTAILLE, "%s", "texte/Verbolix.prefs");
   std::snprintf(p.cheminsetup, CHEMINTAILLE, "%s", "public/Verbolix.setup");
@@ -52,6 +61,264 @@ void valeursinitiales() {
   etatjeu.musique = nullptr;
   etatjeu.musiquecourante = 0;
   etatjeu.sourisx = etatjeu.sourisy = 0;
+}
+
+void packcharger(partie_t &p, partie_t::pack &k, int mode, const char *chemin, int32_t cle) {
+  packmetrique &m = k.m;
+  pixelmapscharger(mode, chemin, p.cheminpack, cle, &k.liste, &m.cellulelargeur, &m.cellulehauteur, &m.feuillelargeur,
+                   &m.feuillehauteur);
+}
+
+void packliberer(partie_t::pack &k) {
+  k.liste = pixelmapsliberer(k.liste);
+  k.m = packmetrique{};
+}
+
+constexpr int MODETEXTURE = 0, MODESURFACE = 1;
+constexpr int32_t SANSCLE = -1, CLECOIN = 0;
+
+// A surface of the display size rounded up to powers of two, in the
+// display's format: what BltBitMapRastPort can upload as one texture.
+SDL_Surface *travailcreer(const partie_t &p) {
+  return surfacecreer(puissance2(etatjeu.ecranlargeur), puissance2(etatjeu.ecranhauteur), etatjeu.profondeur, p.ecran);
+}
+
+void presenter(const partie_t &p, SDL_Surface *travail) {
+  BltBitMapRastPort(travail, 0, 0, p.ecran, 0, 0, etatjeu.ecranlargeur, etatjeu.ecranhauteur);
+}
+
+// The maker logo's top row, shared by the start-up and the shutdown screens.
+int logohaut(const partie_t &p) { return etatjeu.ecranhauteur / 2 - p.logo.m.cellulehauteur / 2; }
+
+// The progress bar under the logo: 11 segments with one pixel between them,
+// centred on the display.
+struct Barre {
+  const partie_t &p;
+  SDL_Surface *travail;
+  int y;
+  int suivant = 0; // next segment to fill
+
+  int x(int k) const {
+    const int pas = p.progression.m.cellulelargeur + 1;
+    return etatjeu.ecranlargeur / 2 - (pas * SEGMENTS) / 2 + k * pas;
+  }
+  void segment(int k, int cellule) const {
+    const pixelmap *c = listenieme(p.progression.liste, cellule);
+    if (c == nullptr || c->surface == nullptr) return;
+    bitmapcopier(c->surface, static_cast<int16_t>(c->x), static_cast<int16_t>(c->y), travail,
+                 static_cast<int16_t>(x(k)), static_cast<int16_t>(y),
+                 static_cast<int16_t>(p.progression.m.cellulelargeur),
+                 static_cast<int16_t>(p.progression.m.cellulehauteur));
+  }
+  void vide() const {
+    for (int k = 0; k < SEGMENTS; ++k) segment(k, 1);
+  }
+  // After each loading or saving step: the next segment fills.
+  void avancer() {
+    if (suivant < SEGMENTS) segment(suivant++, 2);
+    presenter(p, travail);
+  }
+};
+
+char *travailallouer() { return new (std::nothrow) char[partie_t::TRAVAILTAILLE](); }
+
+// Start-up from the open display and font to the hand-over to the main loop.
+void demarrer(partie_t &p) {
+  const int largeur = etatjeu.ecranlargeur, hauteur = etatjeu.ecranhauteur;
+
+  packcharger(p, p.progression, MODESURFACE, "blocs/vblx_progression.lpm", CLECOIN);
+  packcharger(p, p.logo, MODESURFACE, "blocs/vblx_logo.lpm", SANSCLE);
+
+  SDL_Surface *travail = travailcreer(p);
+  if (travail != nullptr) {
+    rectangleremplir(travail, 0, 0, static_cast<int16_t>(largeur), static_cast<int16_t>(hauteur), 0xFFFFFFFFu);
+    presenter(p, travail);
+  }
+  if (p.setup.pleinecran == 1) attendre(200); // let the screen settle on its new mode
+
+  logoanimer(p.ecran, travail, p.logo.liste, p.logo.m.cellulelargeur, p.logo.m.cellulehauteur, logohaut(p),
+             p.son.niveau, &p.son.ouvert, &p.son.emplacement, p.son.dossier);
+
+  Barre barre{p, travail, logohaut(p) + p.logo.m.cellulehauteur + 20};
+  if (travail != nullptr) {
+    barre.vide();
+    presenter(p, travail);
+  }
+  auto etape = [&] {
+    if (travail != nullptr) barre.avancer();
+  };
+
+  scorescreer(p.cheminscores, p.cheminscorestemps);
+  etape();
+
+  p.joystick = SDL_JoystickOpen(p.setup.joystick); // none without that joystick
+  p.caracts = caractcharger("texte/", "");
+  etape();
+
+  p.scores = scorescharge(p.cheminscores);
+  etape();
+
+  p.scorestemps = scorestempscharge(p.cheminscorestemps);
+  p.chemindecor = travailallouer();
+  p.cheminpack1 = travailallouer();
+  p.cheminpack2 = travailallouer();
+  p.cheminpack3 = travailallouer();
+  p.niveaucopie = travailallouer();
+  etape();
+
+  packcharger(p, p.lettresmini, MODETEXTURE, "blocs/vblx_lettres_mini.lpm", SANSCLE);
+  packcharger(p, p.fond640, MODESURFACE, "blocs/vblx_640x480.lpm", SANSCLE);
+  packcharger(p, p.explosion, MODETEXTURE, "blocs/vblx_explosion.lpm", CLECOIN);
+  etape();
+  packcharger(p, p.sc, MODESURFACE, "blocs/vblx_sc.lpm", SANSCLE);
+  etape();
+  packcharger(p, p.elephants, MODETEXTURE, "blocs/vblx_elephants.lpm", CLECOIN);
+  etape();
+  packcharger(p, p.joueurimages, MODETEXTURE, "blocs/vblx_joueur.lpm", CLECOIN);
+  etape();
+  packcharger(p, p.lettres, MODETEXTURE, "blocs/vblx_lettres.lpm", SANSCLE);
+  packcharger(p, p.indicateur, MODETEXTURE, "blocs/vblx_indicateur.lpm", CLECOIN);
+  packcharger(p, p.indicateursanim, MODETEXTURE, "blocs/vblx_indicateurs_anim.lpm", CLECOIN);
+  packcharger(p, p.gain, MODETEXTURE, "blocs/vblx_indicateurs_gain.lpm", CLECOIN);
+  packcharger(p, p.perte, MODETEXTURE, "blocs/vblx_indicateurs_perte.lpm", CLECOIN);
+  etape();
+  packcharger(p, p.clavier, MODESURFACE, "blocs/vblx_clavier.lpm", CLECOIN);
+  packcharger(p, p.plc, MODETEXTURE, "blocs/vblx_plc.lpm", CLECOIN);
+  etape();
+  packcharger(p, p.missiles, MODETEXTURE, "blocs/vblx_missiles.lpm", CLECOIN);
+  etape();
+
+  // The play routines read these metrics from the play state.
+  etatjeu.joueur = p.joueurimages.m;
+  etatjeu.lettres = p.lettres.m;
+  etatjeu.indicateur = p.indicateur.m;
+  etatjeu.plc = p.plc.m;
+  etatjeu.elephants = p.elephants.m;
+
+  attendre(200);
+  ecrantransition(p.ecran, travail, 0, 0, largeur, hauteur, 2);
+  if (travail != nullptr) SDL_FreeSurface(travail);
+
+  // Opens the mixer at any non-zero level; at level 2 the intro music plays.
+  sonniveauchanger(p.son.niveau, -1, p.son, 0);
+
+  evenementsvider();
+  evenementsvider();
+
+  p.lent = p.setup.lent == 2 ? 1 : 0;
+
+  p.fondcurseur = p.fond640.liste;
+  p.fondnumero = 1;
+  travail = travailcreer(p);
+  if (travail != nullptr) {
+    if (p.fond640.liste != nullptr && p.fond640.liste->surface != nullptr)
+      bitmapcopier(p.fond640.liste->surface, static_cast<int16_t>(p.fond640.liste->x),
+                   static_cast<int16_t>(p.fond640.liste->y), travail, 0, 0, static_cast<int16_t>(largeur),
+                   static_cast<int16_t>(hauteur));
+    aff_image(p.ecran, travail, largeur, hauteur, &p.fondcurseur, &p.fondnumero);
+    SDL_FreeSurface(travail);
+  }
+}
+
+// Shutdown after the main loop: saves behind a second progress bar, then
+// every release, the closing transition and the pause.
+void arreter(partie_t &p) {
+  const int largeur = etatjeu.ecranlargeur, hauteur = etatjeu.ecranhauteur;
+
+  SDL_Surface *travail = travailcreer(p);
+  if (travail != nullptr) {
+    SDL_FillRect(travail, nullptr, 0xFFFFFFFFu);
+    int ll = 0, lh = 0;
+    if (SDL_Surface *logo = imagecharger("images/qw_logo.png", &ll, &lh)) {
+      bitmapcopier(logo, 0, 0, travail, static_cast<int16_t>((largeur - ll) / 2),
+                   static_cast<int16_t>((hauteur - lh) / 2), static_cast<int16_t>(ll), static_cast<int16_t>(lh));
+      SDL_FreeSurface(logo);
+    }
+  }
+  Barre barre{p, travail, logohaut(p) + p.logo.m.cellulehauteur + 20};
+  if (travail != nullptr) {
+    barre.vide();
+    // Fade the saving screen in from a darker copy of itself.
+    if (SDL_Surface *copie = surfacecreer(largeur, hauteur, etatjeu.profondeur, p.ecran)) {
+      bitmapcopier(travail, 0, 0, copie, 0, 0, static_cast<int16_t>(largeur), static_cast<int16_t>(hauteur));
+      assombrir(0, travail, nullptr, largeur, hauteur, 200);
+      for (int i = 0; i < 20; ++i) {
+        eclaircir(0, travail, copie, nullptr, largeur, hauteur, 10);
+        presenter(p, travail);
+      }
+      SDL_FreeSurface(copie);
+    } else {
+      presenter(p, travail);
+    }
+  }
+  auto etape = [&] {
+    if (travail != nullptr) barre.avancer();
+  };
+
+  scoressauve(p.cheminscores, p.scores);
+  etape();
+  scorestempssauve(p.cheminscorestemps, p.scorestemps);
+  etape();
+  joueurmettreajour(p.joueurs, p.joueurcourant, p.nom, p.code, p.niveaumax, p.caractere);
+  prefssauve(p.cheminprefs, p.langue, p.son.niveau, p.joueurcourant, p.charset, p.joueurs);
+  etape();
+
+  if (p.joystick != nullptr) SDL_JoystickClose(p.joystick);
+  p.joystick = nullptr;
+  for (partie_t::pack *k :
+       {&p.sc, &p.fond640, &p.lettresmini, &p.joueurimages, &p.objets, &p.lettres, &p.indicateur, &p.indicateursanim,
+        &p.gain, &p.perte, &p.clavier, &p.plc, &p.elephants, &p.explosion, &p.missiles})
+    packliberer(*k);
+  p.fondcurseur = nullptr;
+  p.fondnumero = 0;
+  etape();
+
+  p.scores = listeliberer(p.scores);
+  p.scorestemps = listeliberer(p.scorestemps);
+  p.histo = listeliberer(p.histo);
+  etape();
+
+  p.mots = listeliberer(p.mots);
+  p.joueurs = listeliberer(p.joueurs);
+  p.caracts = listeliberer(p.caracts);
+  etape();
+
+  Mix_FadeOutMusic(SONS_FONDU);
+  effetsliberer();
+  etape();
+
+  if (p.son.ouvert == 1) {
+    attendre(5); // 100 ms
+    Mix_HaltMusic();
+    musiquesliberer();
+  }
+  etape();
+
+  if (p.son.ouvert == 1) {
+    Mix_CloseAudio();
+    p.son.ouvert = 0;
+    p.son.emplacement = 0;
+  }
+  etape();
+
+  p.setup.lent = p.lent ? 2 : 1;
+  setupsauve(p.cheminsetup, &p.setup);
+  for (char **s : {&p.chemindecor, &p.cheminpack1, &p.cheminpack2, &p.cheminpack3, &p.niveaucopie}) {
+    delete[] * s;
+    *s = nullptr;
+  }
+  etape();
+
+  policefermer(p.policeprincipale);
+  p.policeprincipale = nullptr;
+  etape();
+
+  attendre(200);
+  ecrantransition(p.ecran, travail, 0, 0, largeur, hauteur, 2);
+  attendre(80);
+  if (travail != nullptr) SDL_FreeSurface(travail);
+  packliberer(p.progression);
+  packliberer(p.logo);
 }
 
 } // namespace
@@ -87,8 +354,8 @@ int jeu() {
     return quitter("Desktop size is not big enough.\n[Verbolix] ==> Update Workbench size by using ScreenMode Prefs "
                    "or switch to screen mode by using setup program");
 
-  prefscharger(p->cheminprefs, p->nom, p->code, &p->niveaumax, &p->joueurs, &p->langue, &p->son, &p->joueurcourant,
-               &p->caractere, &p->charset);
+  prefscharger(p->cheminprefs, p->nom, p->code, &p->niveaumax, &p->joueurs, &p->langue, &p->son.niveau,
+               &p->joueurcourant, &p->caractere, &p->charset);
 
   p->ecran = ecranouvrir(p->setup.pleinecran);
   if (p->ecran == nullptr) {
@@ -105,8 +372,8 @@ int jeu() {
   }
   p->policeprincipale = OpenDiskFont(&tablepolices[3]);
 
-  // Nothing runs between the open window and the shutdown yet.
-  policefermer(p->policeprincipale);
-  listeliberer(p->joueurs);
+  demarrer(*p);
+  boucleprincipale(*p);
+  arreter(*p);
   return quitter(nullptr);
 }

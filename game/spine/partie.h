@@ -2,9 +2,14 @@
 // main loop. Filled by the start-up from the setup and preferences files.
 #pragma once
 
+#include "cellule.h"
+#include "etatjeu.h"
 #include "joueurs.h"
 #include "polices.h"
+#include "records.h"
+#include "scores.h"
 #include "setupfichier.h"
+#include "sons.h"
 
 #include <SDL/SDL.h>
 
@@ -21,9 +26,9 @@ struct partie_t {
   char cheminpack[CHEMINTAILLE];
 
   // Small buffers.
-  char nom[8];    // current player's name
-  char code[8];   // access code of the level the current player has reached
-  char mot[10];   // collected word
+  char nom[8];  // current player's name
+  char code[8]; // access code of the level the current player has reached
+  char mot[10]; // collected word
   char motprecedent[10];
   char motcible[10];
   char titre[128];         // window caption
@@ -33,16 +38,53 @@ struct partie_t {
   setupvaleurs setup;
 
   // Preferences file values.
-  int langue, charset, son, joueurcourant;
+  int langue, charset, joueurcourant; // the sound level is son.niveau
   int niveaumax, caractere;
   joueur *joueurs;
 
   SDL_Surface *ecran;
   police *policeprincipale; // font table entry 3
 
-  int audio;            // 1 once the mixer is open
-  int premierevisite;   // 1 until the main menu has been shown once
-  int lent;             // slow mode in force
+  int premierevisite; // 1 until the main menu has been shown once
+  int lent;           // slow mode in force (setup slow-machine setting 2)
+
+  // --- Loaded by the start-up for the whole run, released at shutdown ---
+
+  // Sound: level from the preferences, mixer-open flag, music slot.
+  etatson son;
+
+  // Image packs with their cell and sheet sizes. Surfaces (composed
+  // screens): progression, logo, fond640 (vblx_640x480), sc, clavier.
+  // Textures (play field): the others. `objets` is loaded by the level cycle
+  // and released with the others at shutdown.
+  struct pack {
+    pixelmap *liste;
+    packmetrique m;
+  };
+  pack progression; // 1 empty bar segment, 2 filled segment
+  pack logo;        // maker-logo frames
+  pack lettresmini, fond640, explosion, sc, elephants, joueurimages, lettres, indicateur, indicateursanim, gain, perte,
+      clavier, plc, missiles, objets;
+
+  // Background cursor into fond640 and its 1-based cell number, moved by the
+  // masked fades (aff_image and the screens).
+  pixelmap *fondcurseur;
+  int fondnumero;
+
+  // Score tables, characters, the run's level history, the level texts.
+  score *scores;
+  scoretemps *scorestemps;
+  scorehisto *histo;
+  caract *caracts;
+  cellule *mots;
+
+  // The five 256-byte work strings.
+  static constexpr int TRAVAILTAILLE = 256;
+  char *chemindecor;
+  char *cheminpack1, *cheminpack2, *cheminpack3; // the level's three packs
+  char *niveaucopie;                             // copy of the level record
+
+  SDL_Joystick *joystick; // none when absent
 };
 
 // Start-up and shutdown of the game; returns the exit status.
