@@ -1,0 +1,103 @@
+// The play field: the decor draw with the list of the objects in view, the
+// clipping to the viewport, single-cell sprites and the digit rows of the HUD.
+#pragma once
+
+#include "decor.h"
+#include "records.h"
+
+#include <SDL/SDL.h>
+
+// The viewport is 624 pixels wide at (8, 48); its height is given (the
+// display height less the two 48-pixel bands).
+constexpr int TERRAINLARGEUR = 624;
+constexpr int TERRAINX = 8;
+constexpr int TERRAINY = 48;
+
+// Clips a picture placed at (x, y) in the viewport, with its source corner
+// (sx, sy) and size l x h: what lies left of or above the viewport is cut by
+// moving the source, what lies beyond its right or bottom edge by shortening.
+// False when nothing is left to draw.
+bool terraindecouper(int *x, int *y, int *sx, int *sy, int *l, int *h, int vuehauteur);
+
+// Record n of a pack list, counted as n steps from the first; none when the
+// list is shorter or n is negative.
+pixelmap *packcellule(pixelmap *premier, int n);
+
+// One cell of the visible part of the decor as the decor draw sees it.
+struct casevisible {
+  decor *cellule;
+  int x, y;          // viewport position of its picture (may lie partly outside)
+  bool objet;        // the cell holds an object: its picture replaces the tile
+  pixelmap *image;   // the object's or the tile's pack record; none outside the pack
+};
+
+// Walks the visible cells from the first visible one, row by row: 624 / tile
+// width columns, plus one when the horizontal offset is not negative (the
+// same for rows with the viewport height). The pack cursors move by the
+// difference between the wanted record and the current one, so runs of equal
+// or near tiles cost few steps. Calls f(const casevisible &) for each cell.
+template <class F>
+void decorparcourir(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int objetl,
+                    int objeth, int vuehauteur, int decalagex, int decalagey, F f) {
+  if (tuilel <= 0 || tuileh <= 0) return;
+  const int colonnes = TERRAINLARGEUR / tuilel + (decalagex >= 0 ? 1 : 0);
+  const int lignes = vuehauteur / tuileh + (decalagey >= 0 ? 1 : 0);
+  pixelmap *curseurbloc = blocs, *curseurobjet = objets;
+  int indexbloc = 1, indexobjet = 1;
+  // Moves a cursor to record `voulu`; on a number the pack does not hold the
+  // cursor stays where it was and there is no picture.
+  auto aller = [](pixelmap *&curseur, int &index, int voulu) -> pixelmap * {
+    if (curseur == nullptr || voulu < 1) return nullptr;
+    pixelmap *p = listepas(curseur, voulu - index);
+    if (p == nullptr) return nullptr;
+    curseur = p;
+    index = voulu;
+    return p;
+  };
+  decor *debutligne = premiere;
+  for (int r = 1; r <= lignes && debutligne != nullptr; ++r, debutligne = debutligne->bas) {
+    decor *d = debutligne;
+    for (int c = 1; c <= colonnes && d != nullptr; ++c, d = d->droite) {
+      casevisible v;
+      v.cellule = d;
+      v.objet = d->objet != 0;
+      if (v.objet) {
+        v.x = (c - 1) * objetl - decalagex;
+        v.y = (r - 1) * objeth - decalagey;
+        v.image = aller(curseurobjet, indexobjet, d->objet);
+      } else {
+        v.x = (c - 1) * tuilel - decalagex;
+        v.y = (r - 1) * tuileh - decalagey;
+        v.image = aller(curseurbloc, indexbloc, d->tuile);
+      }
+      f(static_cast<const casevisible &>(v));
+    }
+  }
+}
+
+// Decor draw: rebuilds the list of the objects on the visible cells into
+// *liste (the list it held is released first) and, when `dessiner` is 1,
+// draws the visible cells into the viewport with the packs' textures.
+void decorafficher(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int blocsl,
+                   int blocsh, int objetl, int objeth, int objetsl, int objetsh, int vuehauteur, int decalagex,
+                   int decalagey, int dessiner, bonus **liste);
+// The same with packs held as surfaces, blitted into `destination` (whose
+// top-left corner is the screen's).
+void decorsurfaceafficher(SDL_Surface *destination, decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel,
+                          int tuileh, int objetl, int objeth, int vuehauteur, int decalagex, int decalagey,
+                          bonus **liste);
+
+// A sprite made from record n of a pack (n steps from the first), drawn at
+// (x, y) and returned. When the pack has no such record the sprite has no
+// picture: it keeps its place in a list and draws nothing.
+sprite *spritecellulecreer(SDL_Surface *ecran, pixelmap *pack, int n, float x, float y, float tl, float th,
+                           int largeur, int hauteur);
+
+// Number displays: digit sprites drawn left to right, one cell width apart,
+// each digit d being record d of the digit pack (record 10 the separator).
+// Four digits of a value (see chiffresdecomposer for values above 9999):
+sprite *chiffrescreer(SDL_Surface *ecran, pixelmap *chiffres, int valeur, int x, int y, int chiffrel, int chiffreh,
+                      float tl, float th);
+// Five sprites for a number of seconds: minutes, separator, seconds.
+sprite *tempscreer(SDL_Surface *ecran, pixelmap *chiffres, int secondes, int x, int y, int chiffrel, int chiffreh,
+                   float tl, float th);
