@@ -23,11 +23,11 @@ import music  # noqa: E402
 from synth import RATE, active_rms_db, fade_edges, loudness_db, peak_db, write_wav  # noqa: E402
 
 # Loudness of every effect (A-weighted RMS of its loudest quarter), then a peak ceiling
-# so short, sharp sounds are not pushed into clipping; -6 dBFS is the floor
+# so short, sharp sounds are not pushed into clipping; -5.5 dBFS is the floor
 # for the peak so no effect is left faint.
-TARGET_LOUDNESS_DB = -14.0
+TARGET_LOUDNESS_DB = -13.0
 PEAK_CEILING_DB = -1.5
-PEAK_FLOOR_DB = -6.0
+PEAK_FLOOR_DB = -5.5
 
 
 def level(x):

@@ -236,7 +236,10 @@ def a_weighted(x):
 
 
 def loudness_db(x):
-    return active_rms_db(a_weighted(x))
+    """A-weighting alone undervalues low sounds heard at game volume; the
+    mean of the weighted and the flat measure ranks our effects closer to
+    what the ear hears."""
+    return 0.5 * (active_rms_db(a_weighted(x)) + active_rms_db(x))
 
 
 def write_wav(path, x, channels=1):

@@ -38,6 +38,14 @@ int musiquechargernom(const char *const noms[], int index) {
   return musiquecharger(chemin.c_str());
 }
 
+// The mixer's channel calls read freed memory once it has been closed, so
+// channel work is done only while it is open.
+bool melangeurouvert() {
+  int frequence = 0, canaux = 0;
+  Uint16 format = 0;
+  return Mix_QuerySpec(&frequence, &format, &canaux) != 0;
+}
+
 bool lire(std::FILE *f, void *tampon, size_t n) { return std::fread(tampon, 1, n, f) == n; }
 
 // Writes one sound to the temporary WAV and lets the mixer decode it.
@@ -143,12 +151,10 @@ int sonscharger(const char *pack, const char *dossiertemp) {
 }
 
 int sonactiver() {
-  int frequence = 0, canaux = 0;
-  Uint16 format = 0;
   // Already open (the level changes while sound runs): keep the tables so the
   // caller's release steps free what they hold, and do not open a second
   // time, since the mixer counts openings and one close would leave it open.
-  if (Mix_QuerySpec(&frequence, &format, &canaux) != 0) return 1;
+  if (melangeurouvert()) return 1;
   for (int i = 0; i < SONS_EMPLACEMENTS; ++i) {
     tableeffets[i] = nullptr;
     tablemusiques[i] = nullptr;
@@ -156,6 +162,10 @@ int sonactiver() {
   if (Mix_OpenAudio(SONS_FREQUENCE, SONS_FORMAT, SONS_CANAUX, SONS_TAMPON) < 0) {
     std::printf("[sonactiver] erreur lors de l'ouverture du gestionnaire\n");
     std::fflush(stdout);
+    // A failed opening leaves SDL's audio marked as started without a
+    // driver, and every later opening would fail the same way; stopping it
+    // lets the next request start the driver afresh.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return 0;
   }
   return 1;
@@ -189,7 +199,9 @@ void effetsliberer() {
   }
 }
 
-void effetsestomper() { Mix_FadeOutChannel(-1, SONS_FONDU); }
+void effetsestomper() {
+  if (melangeurouvert()) Mix_FadeOutChannel(-1, SONS_FONDU);
+}
 
 void musiquejouer(int volume, int emplacement, int boucle) {
   Mix_Music *musique = (emplacement >= 0 && emplacement < SONS_EMPLACEMENTS) ? tablemusiques[emplacement] : nullptr;
@@ -202,6 +214,7 @@ void musiquejouer(int volume, int emplacement, int boucle) {
 
 void effetjouer(int volume, int index) {
   Mix_Chunk *effet = (index >= 0 && index < SONS_EMPLACEMENTS) ? tableeffets[index] : nullptr;
+  if (!melangeurouvert()) return;
   Mix_Volume(0, volume);
   if (effet != nullptr) Mix_PlayChannelTimed(0, effet, 0, -1);
 }
