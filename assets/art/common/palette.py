@@ -108,3 +108,5 @@ SUIT_WHITE = ((236, 240, 248), (255, 255, 255), (178, 188, 210))
 PENGUIN = ((52, 60, 92), (86, 96, 134), (32, 36, 60))
 CHEEK = (255, 150, 160)
 GLASS = ((130, 200, 240), (210, 240, 255), (70, 130, 190))
+# The garden hedgehog's quills (as in the enemy pack), for the launcher picture
+HEDGEHOG = ((120, 84, 60), (170, 126, 90), (80, 54, 40))
