@@ -82,6 +82,17 @@ class WallStyle:
         """Extra drawing on the composed RGBA canvas (EXT-extended)."""
 
 
+def edge_fade(size, ramp=3):
+    """L mask: 255 inside the cell, falling to 0 at its edge over `ramp` px."""
+    m = Image.new("L", size, 0)
+    d = ImageDraw.Draw(m)
+    for k in range(ramp + 1):
+        v = 255 * k // (ramp + 1)
+        d.rectangle([EXT + k, EXT + k, EXT + T - 1 - k, EXT + T - 1 - k], fill=v)
+    d.rectangle([EXT + ramp, EXT + ramp, EXT + T - 1 - ramp, EXT + T - 1 - ramp], fill=255)
+    return m
+
+
 def wall_tile(style, mask):
     size = (T + 2 * EXT, T + 2 * EXT)
     c = D.Canvas(*size)
@@ -106,6 +117,9 @@ def wall_tile(style, mask):
     # soft shadow on the floor, down and to the right (light from the top-left)
     sh = ImageChops.offset(body1, 2, 3).filter(ImageFilter.GaussianBlur(1.6))
     sh = sh.point(lambda v: v * style.shadow_alpha // 255)
+    # the shadow fades out before the tile's edge, so the floor of the next
+    # cell meets this one without a seam
+    sh = ImageChops.multiply(sh, edge_fade(size))
     img.paste(Image.new("RGBA", size, (20, 10, 30, 255)), (0, 0), sh)
     # plum line round the body
     line = D.grow_mask(body, SS)

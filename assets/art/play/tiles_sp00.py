@@ -13,14 +13,14 @@ T = TL.T
 RED_B, BLUE_B, GOLD_B = P.RED, P.BLUE, P.YELLOW
 
 FLAG = TL.slabs(P.FLAGSTONE, seed=51)
-SAND = ((226, 196, 140), (244, 222, 176), (182, 150, 100))
+SAND = ((238, 184, 112), (252, 214, 156), (190, 132, 72))
 MOSS = ((150, 170, 150), (190, 206, 184), (100, 120, 104))
 
 
 class Stone(TL.WallStyle):
     margin = 3
-    margin_top = 2
-    margin_bottom = 2
+    margin_top = 3
+    margin_bottom = 3
     front = 15
     radius = 3
     floor = FLAG
@@ -96,8 +96,8 @@ class Stone(TL.WallStyle):
 class Toy(TL.WallStyle):
     """Plastic toy bricks: studs on top, long shiny bricks in front."""
     margin = 3
-    margin_top = 2
-    margin_bottom = 2
+    margin_top = 3
+    margin_bottom = 3
     front = 15
     radius = 4
     floor = FLAG

@@ -67,8 +67,8 @@ SNOW = snow_tex(202)
 
 class Ice(TL.WallStyle):
     margin = 3
-    margin_top = 2
-    margin_bottom = 2
+    margin_top = 3
+    margin_bottom = 3
     front = 15
     radius = 6
     floor = SNOW

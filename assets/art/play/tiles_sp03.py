@@ -59,8 +59,8 @@ FLOOR = plates(FLOOR_T, seed=301, rivets=False)
 
 class Metal(TL.WallStyle):
     margin = 3
-    margin_top = 2
-    margin_bottom = 2
+    margin_top = 3
+    margin_bottom = 3
     front = 15
     radius = 3
     floor = FLOOR

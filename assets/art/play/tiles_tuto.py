@@ -106,8 +106,8 @@ def _leaves(base, n, seed):
 
 
 class Hedge(TL.WallStyle):
-    margin = 3
-    margin_top = 3
+    margin = 4
+    margin_top = 4
     margin_bottom = 3
     front = 13
     radius = 9
@@ -119,20 +119,22 @@ class Hedge(TL.WallStyle):
     rim_col = P.HEDGE[1]
 
     def body_mask(self, c, box, mask):
-        """Rounded hedge with leafy bumps along its open sides."""
+        """Rounded hedge with leafy bumps along its open sides (they stay
+        inside the margin, so grass shows all round an open side)."""
         m = c.mask("rect", box, radius=self.radius)
         x0, y0, x1, y1 = box
+        r, k = 2.4, 1.2
         bumps = []
         if not mask & TL.N:
-            bumps += [(x, y0 + 0.8) for x in range(TL.EXT % 6, 70, 6) if x0 + 3 < x < x1 - 3]
+            bumps += [(x, y0 + k) for x in range(TL.EXT % 6, 70, 6) if x0 + 4 < x < x1 - 4]
         if not mask & TL.S:
-            bumps += [(x, y1 - 0.8) for x in range(TL.EXT % 6 + 3, 70, 6) if x0 + 3 < x < x1 - 3]
+            bumps += [(x, y1 - k) for x in range(TL.EXT % 6 + 3, 70, 6) if x0 + 4 < x < x1 - 4]
         if not mask & TL.W:
-            bumps += [(x0 + 0.8, y) for y in range(TL.EXT % 6, 70, 6) if y0 + 3 < y < y1 - 3]
+            bumps += [(x0 + k, y) for y in range(TL.EXT % 6, 70, 6) if y0 + 4 < y < y1 - 4]
         if not mask & TL.E:
-            bumps += [(x1 - 0.8, y) for y in range(TL.EXT % 6 + 3, 70, 6) if y0 + 3 < y < y1 - 3]
+            bumps += [(x1 - k, y) for y in range(TL.EXT % 6 + 3, 70, 6) if y0 + 4 < y < y1 - 4]
         for x, y in bumps:
-            m = D.mask_or(m, c.mask("ellipse", (x - 2.6, y - 2.6, x + 2.6, y + 2.6)))
+            m = D.mask_or(m, c.mask("ellipse", (x - r, y - r, x + r, y + r)))
         return m
 
 
