@@ -1,0 +1,62 @@
+// The live data of the level being played, handed to the play logic.
+//
+// The scalar values the logic shares with the play loop and the drawing
+// (player position, camera, score, timers, flags) live in `etatjeu`; this
+// record holds the grid, the lists and the packs the logic walks. None of the
+// logic draws: the packs are only walked for their records (pictures are
+// copied into records, never drawn), so a run without a window can give lists
+// of image cells without textures.
+#pragma once
+
+#include "decor.h"
+#include "niveaux.h"
+#include "records.h"
+#include "sons.h"
+
+#include <vector>
+
+// Directions of the player and of every moving record.
+enum : int { DIR_GAUCHE = 0, DIR_DROITE = 1, DIR_HAUT = 2, DIR_BAS = 3, DIR_AUCUNE = 5 };
+
+struct jeuniveau {
+  decor *grille = nullptr;   // top-left cell of the level grid
+  decor *cellule = nullptr;  // the cell the player stands in or moves into
+  decor *premiere = nullptr; // first visible cell (top-left of the view)
+
+  ennemi *ennemis = nullptr;    // the decor's enemies
+  ennemi *missiles = nullptr;   // enemy missiles, the player's missile, the drill
+  ennemi *explosions = nullptr;
+  bonus *objets = nullptr;      // objects on the visible cells, rebuilt every step
+
+  // Packs (their sizes are in etatjeu: ennemis, objets, elephants, joueur,
+  // missiles, explosion, anim).
+  pixelmap *packennemis = nullptr;
+  pixelmap *packobjets = nullptr;
+  pixelmap *packmissiles = nullptr;
+  pixelmap *packexplosion = nullptr;
+  pixelmap *packelephants = nullptr;
+  pixelmap *packjoueur = nullptr;
+  pixelmap *packanim = nullptr;
+  sprite *spritejoueur = nullptr; // pointed at the player's current frame
+
+  const char *motcible = nullptr;    // target word
+  char *mot = nullptr;               // collected word, a MOTTAILLE buffer
+  char *motprecedent = nullptr;      // the word at the start of the step (MOTTAILLE), or none
+
+  // Sound: effects go to the sound manager when `son` is given; every effect
+  // is also noted in `journalsons` when it is given (tests, replays). The
+  // sound level decides whether a letter makes a sound: son->niveau, or
+  // `niveauson` without a sound manager.
+  etatson *son = nullptr;
+  int niveauson = 1;
+  std::vector<int> *journalsons = nullptr;
+};
+
+// Plays effect n (from 1).
+void jeuson(jeuniveau &j, int n);
+int jeuniveauson(const jeuniveau &j);
+
+// Points a sprite at record n (from 1) of a pack: texture, surface, source
+// corner, shared flag and colour key. Nothing happens when the sprite is none
+// or the pack has no such record.
+void spritepointer(sprite *s, pixelmap *pack, int n);
