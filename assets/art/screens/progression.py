@@ -6,6 +6,9 @@ top-left pixel) is the white paper itself, so the capsule's edges can be
 smoothed against white: wherever the key shows through, the screen under it
 is the same white.
 """
+import numpy as np
+from PIL import Image, ImageDraw
+
 from common import draw, palette as P
 from common.draw import Canvas
 
@@ -27,7 +30,16 @@ def segment(filled):
         c.shaded("rect", box, (P.GROOVE[0], P.GROOVE[2], P.GROOVE[1]), radius=r, line=1.2,
                  depth=1.6, rim=1.6)
         c.rect((7, 9, W - 7, 11), P.GROOVE[1], radius=1)
-    return c.result().convert("RGB")
+    return paper_only_outside(c.result().convert("RGB"))
+
+
+def paper_only_outside(img):
+    """Pure white (the key) only round the segment: a highlight that reached
+    white inside it is kept just off white."""
+    a = np.minimum(np.asarray(img), 254).astype(np.uint8)
+    out = Image.fromarray(a, "RGB")
+    ImageDraw.floodfill(out, (0, 0), P.LOGO_PAPER, thresh=0)
+    return out
 
 
 def images():
