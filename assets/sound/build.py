@@ -17,6 +17,7 @@ import numpy as np
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # the build writes nothing into the sources
 
 import effects  # noqa: E402
 import music  # noqa: E402

@@ -219,15 +219,14 @@ void effetjouer(int volume, int index) {
   if (effet != nullptr) Mix_PlayChannelTimed(0, effet, 0, -1);
 }
 
-void effetdeclencher(int n, int niveau, int *ouvert, int16_t *emplacement, int lancermusique,
-                     const char *const noms[], const char *dossiertemp) {
+void effetdeclencher(int n, int niveau, int *ouvert, int16_t *emplacement, int lancermusique, const char *const noms[],
+                     const char *dossiertemp) {
   if (niveau < 1 || ouvert == nullptr || emplacement == nullptr) return;
   if (*ouvert != 1 && !activer(niveau, ouvert, emplacement, lancermusique, noms, dossiertemp)) return;
   effetjouer(SONS_VOLUME, n - 1);
 }
 
-void effetdeclenchervolume(int n, int volume, int niveau, int *ouvert, int16_t *emplacement,
-                           const char *dossiertemp) {
+void effetdeclenchervolume(int n, int volume, int niveau, int *ouvert, int16_t *emplacement, const char *dossiertemp) {
   if (niveau < 1 || ouvert == nullptr || emplacement == nullptr) return;
   if (*ouvert != 1 && !activer(niveau, ouvert, emplacement, 0, NOMSMUSIQUES, dossiertemp)) return;
   effetjouer(volume, n - 1);

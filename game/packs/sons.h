@@ -24,10 +24,10 @@ constexpr int SONS_EMPLACEMENTS = 99; // slots of each table
 constexpr int SONS_FREQUENCE = 22050;
 constexpr Uint16 SONS_FORMAT = AUDIO_S16LSB;
 constexpr int SONS_CANAUX = 2;
-constexpr int SONS_TAMPON = 4096;      // samples
-constexpr int SONS_VOLUME = 64;        // of the mixer's 0-128
-constexpr int SONS_FONDU = 3000;       // ms, every fade
-constexpr int SONS_MUSIQUES = 3;       // names in NOMSMUSIQUES
+constexpr int SONS_TAMPON = 4096; // samples
+constexpr int SONS_VOLUME = 64;   // of the mixer's 0-128
+constexpr int SONS_FONDU = 3000;  // ms, every fade
+constexpr int SONS_MUSIQUES = 3;  // names in NOMSMUSIQUES
 
 // Music names by index: 0 start-up, welcome and menus; 1 levels 1-6;
 // 2 levels 7 and 8.
@@ -47,7 +47,7 @@ struct etatson {
   int16_t emplacement = 0;     // music slot loaded last (the one playing)
   int16_t musiquecourante = 0; // index into noms of the music now chosen
   const char *const *noms = NOMSMUSIQUES;
-  const char *dossier = "";    // prefix of the temporary files
+  const char *dossier = ""; // prefix of the temporary files
 };
 
 // Reads a sound pack (plain or shuffled) into the effect table: sound i of
@@ -78,11 +78,10 @@ void effetjouer(int volume, int index);
 // Plays effect n (from 1) at volume 64, opening the mixer first when it is
 // closed and the level is not 0. lancermusique 1 starts the intro music when
 // that opening happens at level 2.
-void effetdeclencher(int n, int niveau, int *ouvert, int16_t *emplacement, int lancermusique,
-                     const char *const noms[], const char *dossiertemp);
+void effetdeclencher(int n, int niveau, int *ouvert, int16_t *emplacement, int lancermusique, const char *const noms[],
+                     const char *dossiertemp);
 // The same opening (never starting music), then effect n at the given volume.
-void effetdeclenchervolume(int n, int volume, int niveau, int *ouvert, int16_t *emplacement,
-                           const char *dossiertemp);
+void effetdeclenchervolume(int n, int volume, int niveau, int *ouvert, int16_t *emplacement, const char *dossiertemp);
 // Applies a changed sound level. At level 2 it plays music name 0 loaded
 // first, then music name indexmusique, which it starts.
 void sonniveauchanger(int nouveau, int ancien, int *ouvert, int16_t *emplacement, int indexmusique,
