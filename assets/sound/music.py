@@ -252,12 +252,18 @@ class Song:
         return ir / np.sqrt(np.sum(ir ** 2) / 2) * 0.5
 
 
-def master(x):
-    """Level the loop and round off the few highest peaks."""
+def master(x, rms_db=-16.0):
+    """Levels the loop to a moderate loudness, so the effects played over it
+    stand out, and rounds off the rare peaks above a soft knee."""
     x = x - x.mean(axis=0)
-    x = x / np.percentile(np.abs(x), 99.95)
-    x = np.tanh(x * 0.9) / np.tanh(0.9)
-    return x * (10 ** (-1.0 / 20) / np.max(np.abs(x)))
+    x = x * (10 ** (rms_db / 20) / np.sqrt(np.mean(x ** 2)))
+    knee = 0.7
+    a = np.abs(x)
+    over = a > knee
+    x[over] = np.sign(x[over]) * (knee + (1 - knee) * np.tanh((a[over] - knee) / (1 - knee)))
+    ceiling = 10 ** (-1.0 / 20)
+    peak = np.max(np.abs(x))
+    return x * (ceiling / peak) if peak > ceiling else x
 
 
 def seam_report(x):
