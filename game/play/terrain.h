@@ -3,6 +3,7 @@
 #pragma once
 
 #include "decor.h"
+#include "objetsvisibles.h"
 #include "records.h"
 
 #include <SDL/SDL.h>
@@ -31,48 +32,29 @@ struct casevisible {
   pixelmap *image;   // the object's or the tile's pack record; none outside the pack
 };
 
-// Walks the visible cells from the first visible one, row by row: 624 / tile
-// width columns, plus one when the horizontal offset is not negative (the
-// same for rows with the viewport height). The pack cursors move by the
-// difference between the wanted record and the current one, so runs of equal
-// or near tiles cost few steps. Calls f(const casevisible &) for each cell.
+// Walks the visible cells (the walk the play logic's object list uses, so the
+// draw lists the same objects) and calls f(const casevisible &) for each.
+// The pack cursors move by the difference between the wanted record and the
+// current one, so runs of equal or near tiles cost few steps.
 template <class F>
 void decorparcourir(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int objetl,
                     int objeth, int vuehauteur, int decalagex, int decalagey, F f) {
-  if (tuilel <= 0 || tuileh <= 0) return;
-  const int colonnes = TERRAINLARGEUR / tuilel + (decalagex >= 0 ? 1 : 0);
-  const int lignes = vuehauteur / tuileh + (decalagey >= 0 ? 1 : 0);
-  pixelmap *curseurbloc = blocs, *curseurobjet = objets;
-  int indexbloc = 1, indexobjet = 1;
-  // Moves a cursor to record `voulu`; on a number the pack does not hold the
-  // cursor stays where it was and there is no picture.
-  auto aller = [](pixelmap *&curseur, int &index, int voulu) -> pixelmap * {
-    if (curseur == nullptr || voulu < 1) return nullptr;
-    pixelmap *p = listepas(curseur, voulu - index);
-    if (p == nullptr) return nullptr;
-    curseur = p;
-    index = voulu;
-    return p;
-  };
-  decor *debutligne = premiere;
-  for (int r = 1; r <= lignes && debutligne != nullptr; ++r, debutligne = debutligne->bas) {
-    decor *d = debutligne;
-    for (int c = 1; c <= colonnes && d != nullptr; ++c, d = d->droite) {
-      casevisible v;
-      v.cellule = d;
-      v.objet = d->objet != 0;
-      if (v.objet) {
-        v.x = (c - 1) * objetl - decalagex;
-        v.y = (r - 1) * objeth - decalagey;
-        v.image = aller(curseurobjet, indexobjet, d->objet);
-      } else {
-        v.x = (c - 1) * tuilel - decalagex;
-        v.y = (r - 1) * tuileh - decalagey;
-        v.image = aller(curseurbloc, indexbloc, d->tuile);
-      }
-      f(static_cast<const casevisible &>(v));
+  curseurpack curseurbloc{blocs, 1}, curseurobjet{objets, 1};
+  cellulesvisibles(premiere, tuilel, tuileh, vuehauteur, decalagex, decalagey, [&](decor *d, int c, int r) {
+    casevisible v;
+    v.cellule = d;
+    v.objet = d->objet != 0;
+    if (v.objet) {
+      v.x = (c - 1) * objetl - decalagex;
+      v.y = (r - 1) * objeth - decalagey;
+      v.image = curseuramener(curseurobjet, d->objet);
+    } else {
+      v.x = (c - 1) * tuilel - decalagex;
+      v.y = (r - 1) * tuileh - decalagey;
+      v.image = curseuramener(curseurbloc, d->tuile);
     }
-  }
+    f(static_cast<const casevisible &>(v));
+  });
 }
 
 // Decor draw: rebuilds the list of the objects on the visible cells into
