@@ -194,6 +194,9 @@ void demarrer(partie_t &p) {
   etatjeu.indicateur = p.indicateur.m;
   etatjeu.plc = p.plc.m;
   etatjeu.elephants = p.elephants.m;
+  etatjeu.missiles = p.missiles.m;
+  etatjeu.explosion = p.explosion.m;
+  etatjeu.anim = p.indicateursanim.m;
 
   attendre(200);
   ecrantransition(p.ecran, travail, 0, 0, largeur, hauteur, 2);
