@@ -207,18 +207,20 @@ def menu_background(base):
     # flowers on the hills, clear of the centred footer lines
     flowers(pic, 30, 428, 470, 11, avoid=((150, 490),), size=(2.6, 4.0))
     # the moon, below the player's frame (that corner stays as in cell 2)
-    c = K.Piece(556, 166, 80, 80)
-    moon(c, 596, 206, 30)
+    c = K.Piece(566, 156, 70, 70)
+    moon(c, 600, 188, 26)
     c.put(pic)
-    # a pile of letter blocks; Kiko peeks over the top one and holds on
-    c = K.Piece(470, 230, 170, 230)
-    for (x, y), ch in (((486, 382), "A"), ((534, 386), "B"), ((582, 380), "C"),
-                       ((506, 334), "D"), ((556, 336), "E")):
+    # a pile of letter blocks on a knoll, right of the menu's labels (x >= 470,
+    # above entry 6's row); Kiko peeks over the top block and holds on
+    c = K.Piece(462, 196, 178, 250)
+    c.shaded("ellipse", (468, 366, 660, 440), P.SCREEN_HILL, line=1.5, depth=0, rim=2.0)
+    for (x, y), ch in (((482, 326), "A"), ((530, 330), "B"), ((578, 324), "C"),
+                       ((502, 278), "D"), ((552, 280), "E")):
         block(c, x, y, 44, ch)
-    F.head(c, 5, 552, 272, 1.3)
-    block(c, 530, 288, 44, "F")
+    F.head(c, 5, 548, 218, 1.3)
+    block(c, 526, 232, 44, "F")
     for i in (-1, 1):
-        c.shaded("ellipse", (552 + i * 13 - 5, 283, 552 + i * 13 + 5, 293), P.TEAL, line=1.5,
+        c.shaded("ellipse", (548 + i * 13 - 5, 227, 548 + i * 13 + 5, 237), P.TEAL, line=1.5,
                  depth=1.5, rim=0.8)
     c.put(pic)
     return pic.convert("RGB")
