@@ -72,6 +72,7 @@ def build_music(data_dir, work_dir, plots, only=None):
         if plots:
             import plots as p
             p.plot(os.path.join(plots, name + ".png"), x.mean(axis=1), name, seconds_per_row=20)
+            p.roll(os.path.join(plots, name + "_roll.png"), x.mean(axis=1), 20)
         out = os.path.join(data_dir, "sons", name + ".ogg")
         subprocess.run(["oggenc", "--quiet", "-q", "4", "-o", out, wav], check=True)
 

@@ -63,3 +63,27 @@ def plot(path, x, title, seconds_per_row=None, width=900):
         out.paste(i, (0, y))
         y += i.height
     out.save(path)
+
+
+def roll(path, x, seconds, low_midi=28, high_midi=100):
+    """Piano-roll view of a stretch of music: a log-frequency spectrogram,
+    three rows per semitone, a grey line at every C."""
+    x = np.asarray(x, dtype=float)[:int(seconds * RATE)]
+    win, hop = 4096, 256
+    cols = max(1, (len(x) - win) // hop)
+    midis = np.arange(low_midi, high_midi, 1 / 3)
+    bins = 440 * 2 ** ((midis - 69) / 12) / RATE * win
+    img = np.zeros((len(midis), cols))
+    h = np.hanning(win)
+    for c in range(cols):
+        s = np.abs(np.fft.rfft(x[c * hop:c * hop + win] * h))
+        img[:, c] = np.interp(bins, np.arange(len(s)), s)
+    img = 20 * np.log10(img + 1e-6)
+    img = np.clip((img - (img.max() - 60)) / 60, 0, 1)
+    im = Image.fromarray((img[::-1] * 255).astype(np.uint8)).resize((min(cols, 1800), len(midis) * 3))
+    d = ImageDraw.Draw(im)
+    for m in range(low_midi + (12 - low_midi % 12) % 12, high_midi, 12):
+        y = (len(midis) - (m - low_midi) * 3) * 3
+        d.line([(0, y), (im.width, y)], fill=90)
+        d.text((2, y - 10), "C%d" % (m // 12 - 1), fill=255)
+    im.save(path)

@@ -15,6 +15,19 @@
 // temporary directory argument is a prefix put before the temporaries
 // "fichier.lsn" (restored shuffled pack) and "son.wav" (one sound at a time);
 // the game passes "".
+//
+// Who calls what (son is the etatson the main loop keeps):
+//   start-up          sonniveauchanger(son.niveau, -1, son, 0)
+//   level change      sonniveauchanger(new, old, son, music index)
+//   level start       musiquechanger(music number of the level, son), then
+//                     effetdeclencher(5, son, 1)
+//   menu entry        son.musiquecourante = 0 and, after the first visit,
+//                     when open with a slot above 0:
+//                     musiquejouer(64, son.emplacement - 1, 1)
+//   shut-down         sonarreter(son)
+// A music change waits for the 3-second fade-out to end (the mixer frees a
+// fading music only once it is silent), so those calls take 3 s while
+// music plays.
 #pragma once
 
 #include <SDL/SDL_mixer.h>
