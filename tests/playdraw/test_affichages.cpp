@@ -1,5 +1,6 @@
 // The play screen's drawing in software: number displays, the HUD layout,
 // the decor draw and its object list, the band picture.
+#include "ascenseurs.h"
 #include "bandeaux.h"
 #include "ecranjeu.h"
 #include "outils.h"
@@ -397,4 +398,146 @@ TEST_F(Bandeau, CornersOfBothBandsAreRoundedAndTheCursorComesBack) {
   // A level the texts do not name gets no name (nothing right of the middle).
   EXPECT_EQ(texte(s, 320, 640).first, -1);
   SDL_FreeSurface(s);
+}
+
+// ---------------------------------------------------------------- scroll bars
+
+namespace {
+
+struct Ascenseur : Logiciel {
+  SDL_Surface *pieces = nullptr;
+  sprite morceaux[6] = {};
+  void SetUp() override {
+    // Six 32 x 32 pieces of colours 1 to 6 (track top, middle, bottom, then
+    // thumb top, middle, bottom).
+    pieces = SDL_CreateRGBSurface(0, 256, 32, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    for (int k = 0; k < 6; ++k) {
+      SDL_Rect r{static_cast<Sint16>(32 * k), 0, 32, 32};
+      SDL_FillRect(pieces, &r, static_cast<Uint32>(k + 1));
+      morceaux[k].surface = pieces;
+      morceaux[k].sourcex = 32 * k;
+      morceaux[k].largeur = morceaux[k].hauteur = 32;
+    }
+  }
+  void TearDown() override { SDL_FreeSurface(pieces); }
+  // The colour of each row of column 620 from y0 to y1, as runs "c:first-last".
+  static std::string colonne(SDL_Surface *s, int y0, int y1) {
+    std::string r;
+    int debut = y0;
+    for (int y = y0; y <= y1; ++y)
+      if (y == y1 || outils::pixel(s, 620, y + 1) != outils::pixel(s, 620, y)) {
+        const uint32_t c = outils::pixel(s, 620, y);
+        if (c != 0x102030) r += std::to_string(c) + ":" + std::to_string(debut) + "-" + std::to_string(y) + " ";
+        debut = y + 1;
+      }
+    return r;
+  }
+};
+
+} // namespace
+
+TEST_F(Ascenseur, ThumbOfTheTextPages) {
+  struct Cas {
+    double position, total, fraction;
+    int longueur, alafin, k;
+    const char *lignes;
+  };
+  for (const Cas &c : {
+           // About pages at a quarter: top 32 + 48 - 20 = 60, end 60 + 100 + 20.
+           Cas{256, 1024, 0.25, 100, 0, ASCENSEURAPROPOS, "4:60-91 5:104-179 6:180-211 "},
+           // Manual at the end with the shortest thumb: the bottom piece
+           // overlaps the top one.
+           Cas{10, 1024, 0.5, 7, 1, ASCENSEURMANUEL, "4:220-246 6:247-278 "},
+           // No known total: shown at the top.
+           Cas{10, 0, 0.0, 7, 0, ASCENSEURAPROPOS, "4:60-86 6:87-118 "},
+       }) {
+    SDL_Surface *s = toile();
+    ascenseurafficher(s, &morceaux[3], &morceaux[4], &morceaux[5], c.position, c.total, c.longueur, c.fraction, 640,
+                      480, 32, 32, c.alafin, 0, 0, c.k);
+    EXPECT_EQ(colonne(s, 0, 479), c.lignes);
+    SDL_FreeSurface(s);
+  }
+}
+
+TEST_F(Ascenseur, TrackAndThumbOfTheTimePages) {
+  struct Cas {
+    int premiere;
+    float decalage;
+  };
+  // Track 480 - 96 = 384, thumb 48: first row 1 at the top, 30 (of 40 rows,
+  // 10 a page) and beyond at the bottom, others first x 384 / 64.
+  for (const Cas &c : {Cas{1, 0}, Cas{9, 54}, Cas{29, 174}, Cas{30, 336}, Cas{35, 336}}) {
+    SDL_Surface *s = toile();
+    float decalage = -1, longueur = -1;
+    ascenseurpageafficher(s, &morceaux[0], &morceaux[1], &morceaux[2], &morceaux[3], &morceaux[4], &morceaux[5],
+                          &decalage, &longueur, 640, 480, 32, 32, 0, 0, 40, 10, c.premiere);
+    EXPECT_EQ(longueur, 48);
+    EXPECT_EQ(decalage, c.decalage) << c.premiere;
+    // The thumb from 32 + offset - 20, its bottom piece at + 48 + 20.
+    const int haut = 12 + static_cast<int>(c.decalage);
+    EXPECT_EQ(outils::pixel(s, 620, haut), 4u) << c.premiere;
+    EXPECT_EQ(outils::pixel(s, 620, haut + 68), 6u) << c.premiere;
+    SDL_FreeSurface(s);
+  }
+  // The track alone (thumb drawn elsewhere): top piece at 32, middle pieces
+  // with no gap, bottom piece at 383.
+  SDL_Surface *s = toile();
+  float decalage, longueur;
+  ascenseurpageafficher(s, &morceaux[0], &morceaux[1], &morceaux[2], nullptr, nullptr, nullptr, &decalage, &longueur,
+                        640, 480, 32, 32, 0, 0, 40, 10, 1);
+  EXPECT_EQ(colonne(s, 0, 479), "1:32-63 2:64-382 3:383-414 ");
+  SDL_FreeSurface(s);
+}
+
+TEST_F(Bandeau, OptionEntryShowsItsPictureAndHelpLine) {
+  cellule *messages = nullptr;
+  for (const char *t : {"Titre", "Aide langue", "Aide son", "-", "Aide retour", "Aide abandon"})
+    messages = listeajouter(messages, cellulecreer(strdup(t)));
+  // The option pack: three 10 x 10 pictures of colours 1, 2, 3.
+  SDL_Surface *f = SDL_CreateRGBSurface(0, 32, 16, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  pixelmap *pack = nullptr;
+  for (int k = 0; k < 3; ++k) {
+    SDL_Rect r{static_cast<Sint16>(10 * k), 0, 10, 10};
+    SDL_FillRect(f, &r, static_cast<Uint32>(k + 1));
+    pack = pixelmapajouter(pack, pixelmapcreer(0, f, 10 * k, 0, 1, -1));
+  }
+  sprite icone{};
+  icone.surface = f;
+  icone.x = 500;
+  icone.y = 200;
+  icone.largeur = icone.hauteur = 10;
+  struct Cas {
+    int k, valeur, ytexte;
+    bool image;
+  };
+  // Rows of 90 from the top t = 70: y = t + k x h + 40 + 90 (k - 1), h = 20.
+  for (const Cas &c : {Cas{1, 2, 130, true}, Cas{2, 1, 240, true}, Cas{3, 0, 350, false}, Cas{4, 0, 460, false}}) {
+    SCOPED_TRACE(c.k);
+    SDL_Surface *s = SDL_CreateRGBSurface(0, 640, 512, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    pixelmap *curseur = pack;
+    int index = 0;
+    p->couleur = 0xFFFFFF;
+    optionafficher(s, p, messages, c.k, &icone, &curseur, &index, c.valeur, 20, 70, 100, 50, 0, 0);
+    if (c.image) {
+      EXPECT_EQ(index, c.valeur);
+      EXPECT_EQ(icone.sourcex, 10 * c.valeur);
+      EXPECT_EQ(outils::pixel(s, 405, 155), static_cast<uint32_t>(c.valeur + 1));
+      EXPECT_EQ(icone.x, 500.f) << "the sprite keeps its place";
+    } else {
+      EXPECT_EQ(outils::pixel(s, 405, 155), 0u);
+    }
+    // The help line: white text starting at x 10 near y.
+    int haut = -1;
+    for (int y = 0; y < 512 && haut < 0; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (outils::pixel(s, x, y) > 0x808080) {
+          haut = y;
+          break;
+        }
+    EXPECT_GE(haut, c.ytexte);
+    EXPECT_LE(haut, c.ytexte + 6);
+    SDL_FreeSurface(s);
+  }
+  pixelmapsliberer(pack);
+  listeliberer(messages);
 }
