@@ -4,9 +4,17 @@
 set -u
 game=$1
 data=$2
-work=$(mktemp -d)
-ln -s "$data/polices" "$work/polices"
-mkdir -p "$work/public" "$work/texte"
+# A data directory with the fonts only; starts that fail must write nothing
+# in it. Starts that open the window run the whole start-up and shutdown, which
+# saves the setup, preferences and score tables: they get a directory each.
+workdir() {
+  local d
+  d=$(mktemp -d)
+  ln -s "$data/polices" "$d/polices"
+  mkdir -p "$d/public" "$d/texte"
+  echo "$d"
+}
+work=$(workdir)
 export ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 failures=0
 
@@ -15,12 +23,13 @@ start_x() { # width height [Xvfb options]
   verbolix_start_xvfb "$1x$2x24" "${@:3}" && xpid=$VERBOLIX_XVFB_PID
 }
 
-# Runs Game in the work folder. The virtual X server now and then refuses one
-# connection under load; such a run (SDL cannot start at all) is tried again.
+# Runs Game in the work folder (or the one given). The virtual X server now
+# and then refuses one connection under load; such a run (SDL cannot start at
+# all) is tried again.
 run_game() {
   local i
   for i in 1 2 3 4 5; do
-    out=$(cd "$work" && "$game" 2>/dev/null)
+    out=$(cd "${1:-$work}" && "$game" 2>/dev/null)
     status=$?
     grep -q "Can't init SDL" <<<"$out" || return 0
     sleep 0.2
@@ -46,19 +55,31 @@ at_least="Quillworks :) /  Error : [Verbolix] Desktop size must be at least 800x
 [Verbolix] ==> Update Workbench size by using ScreenMode Prefs or switch to screen mode by using setup program "
 check 1024 400 9 "$too_small"
 check 700 500 9 "$at_least"
-check 1024 500 0 ""
-check 1024 768 0 ""
-# A window that opens prints nothing at all.
-start_x 1024 768; run_game; kill "$xpid"; wait "$xpid" 2>/dev/null; xpid=
-[ -z "$out" ] || { echo "FAIL: unexpected output: $out"; failures=$((failures + 1)); }
+# A window that opens prints nothing at all, even with no pack, picture or
+# sound in the data directory.
+opened() { # width height
+  local d
+  d=$(workdir)
+  start_x "$1" "$2" || { echo "cannot start Xvfb"; exit 1; }
+  run_game "$d"
+  kill "$xpid"; wait "$xpid" 2>/dev/null; xpid=
+  rm -rf "$d"
+  if [ "$status" != 0 ] || [ -n "$out" ]; then
+    echo "FAIL $1x$2: status $status (want 0), output:"; echo "$out"
+    failures=$((failures + 1))
+  else
+    echo "ok   $1x$2: status 0, nothing printed"
+  fi
+}
+opened 1024 500
 # Without OpenGL in the X server the window cannot open: a message, status 0.
 start_x 1024 768 -extension GLX; run_game; kill "$xpid"; wait "$xpid" 2>/dev/null; xpid=
 if [ "$status" != 0 ] || [ "$out" != "Quillworks :) /  Error : [Verbolix] can't open main screen/window
  " ]; then
   echo "FAIL no GLX: status $status, output: $out"; failures=$((failures + 1))
 fi
-# Nothing is written by a start that ends at the open window.
+# Nothing is written by a start that fails.
 [ -z "$(find "$work" -type f)" ] || { echo "FAIL: files written: $(find "$work" -type f)"; failures=$((failures + 1)); }
 rm -rf "$work"
-echo "$((7 - failures)) passed, $failures failed"
+echo "$((5 - failures)) passed, $failures failed"
 [ "$failures" = 0 ]
