@@ -29,9 +29,14 @@ verbolix_start_xvfb 1024x768x24 || exit 1
 (cd "$work/data" && exec "$game") >"$work/out.txt" 2>"$work/err.txt" &
 gpid=$!
 # Screenshots until the game ends (at most two minutes, then it is stopped).
+# The start-up and shutdown alone take about half a minute; a game still
+# running after a minute waits in its screens, so it is asked to leave with
+# Escape (the pointer, and so the keyboard focus, is over the window).
 n=0
+debut=$SECONDS
 while kill -0 "$gpid" 2>/dev/null; do
   import -window root "$work/shots/$(printf %04d $n).png" 2>/dev/null
+  [ $((SECONDS - debut)) -gt 60 ] && xdotool key Escape 2>/dev/null
   n=$((n + 1))
   if [ "$n" -gt 600 ]; then
     kill "$gpid"
