@@ -28,8 +28,6 @@ void spritepointer(sprite *s, pixelmap *pack, int n) {
   s->cle = p->cle;
 }
 
-namespace {
-
 void objetsreconstruire(jeuniveau &j) {
   j.objets = listeliberer(j.objets);
   const int vuehauteur = (etatjeu.ecranhauteur > 0 ? etatjeu.ecranhauteur : 480) - 96;
@@ -37,6 +35,8 @@ void objetsreconstruire(jeuniveau &j) {
                             etatjeu.objets.cellulelargeur, etatjeu.objets.cellulehauteur, vuehauteur,
                             etatjeu.decalagex, etatjeu.decalagey);
 }
+
+namespace {
 
 void popupmarquesvider() { etatjeu.marquescore = etatjeu.marquevies = etatjeu.marquecles = 0; }
 

@@ -43,6 +43,10 @@ void popupanimer(pixelmap *packanim);
 // Record of the animation pack shown for the running pop-up (0 when idle).
 int popupenregistrement();
 
+// Rebuilds j.objets, the objects on the cells the camera shows now (the
+// list held before is released).
+void objetsreconstruire(jeuniveau &j);
+
 // End of a level (or before a restart): releases the visible objects, the
 // enemies, missiles and explosions and the grid.
 void jeuliberer(jeuniveau &j);
