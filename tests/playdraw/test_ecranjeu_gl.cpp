@@ -461,3 +461,81 @@ TEST_F(Fenetre, RealLevelsLiveFrameAndCaptureAgree) {
     EXPECT_EQ(ailleurs, 0);
   }
 }
+
+// ---------------------------------------------------------------- frame order
+
+TEST_F(Fenetre, FrameDrawsThePlayerBehindAnEnemyInFrontAndBlinks) {
+  constexpr int T = 48;
+  packsjeu pk;
+  pk.blocs = {outils::pack(outils::feuille(1, 5, T, T), 5, T, true), {T, T, 256, 64}};
+  pk.objets = {outils::pack(outils::feuille(2, 6, T, T), 6, T, true), {T, T, 512, 64}};
+  pk.joueur = {outils::pack(outils::feuille(6, 2, T, 64), 2, T, true), {T, 64, 128, 64}};
+  pixelmap *ennemis = outils::pack(outils::feuille(3, 1, T, 64), 1, T, true);
+  pixelmap *missiles = outils::pack(outils::feuille(4, 1, T, T), 1, T, true);
+  decor *g = outils::grille(20, 12, 5);
+  scenejeu sc;
+  sc.joueur = spritecellulecreer(nullptr, pk.joueur.liste, 1, 0, 0, 128, 64, T, 64); // record 2
+  // Player at level (96, 96), the view at the grid's corner: the sprite at
+  // (104, 128). An enemy half a cell to its right, a missile half out of the
+  // viewport's left edge.
+  etatjeu.ecranx = etatjeu.ecrany = 96;
+  etatjeu.decalagex = etatjeu.decalagey = 0;
+  etatjeu.obscurite = 0;
+  etatjeu.popupactif = 0;
+  ennemi *e = new ennemi{};
+  e->texture = ennemis->texture;
+  e->x = 120;
+  e->y = 96;
+  e->largeur = T;
+  e->hauteur = 64;
+  e->texturelargeur = 64;
+  e->texturehauteur = 64;
+  ennemi *m = new ennemi{};
+  m->texture = missiles->texture;
+  m->x = -20;
+  m->y = 0;
+  m->largeur = m->hauteur = T;
+  m->texturelargeur = m->texturehauteur = 64;
+  m->type = 30;
+  bonus *objets = nullptr;
+  struct Cas {
+    int devant, visible, fin;
+    uint32_t recouvrement, joueurseul; // at (140, 150) and (110, 150)
+  };
+  const uint32_t joueur = outils::couleur(6, 1, 0, 0) >> 16, ennemi_ = outils::couleur(3, 0, 0, 0) >> 16;
+  const uint32_t tuile = outils::couleur(1, 0, 0, 0) >> 16;
+  for (const Cas &c : {Cas{1, 1, 0, ennemi_, joueur}, Cas{0, 1, 0, joueur, joueur}, Cas{0, 0, 0, ennemi_, tuile},
+                       Cas{1, 0, 0, ennemi_, tuile}, Cas{0, 0, 1, joueur, joueur}}) {
+    SCOPED_TRACE(testing::Message() << "front " << c.devant << " visible " << c.visible << " ending " << c.fin);
+    glClear(GL_COLOR_BUFFER_BIT);
+    imagejeu im;
+    im.premiere = g;
+    im.ennemis = &e;
+    im.missiles = m;
+    im.objets = &objets;
+    im.ennemidevant = c.devant;
+    im.joueurvisible = c.visible;
+    im.fin = c.fin;
+    frameafficher(&sc, &pk, &im);
+    const auto p = lire();
+    // Tile colours vary with the cell; compare the red channel, which tells
+    // the sheet (player, enemy) or, for tiles, the tile number.
+    EXPECT_EQ(p[150 * 640 + 140] >> 16, c.recouvrement);
+    const uint32_t seul = p[150 * 640 + 110] >> 16;
+    if (c.joueurseul == tuile) EXPECT_EQ(seul >> 5, tuile >> 5) << "a tile, not the player";
+    else EXPECT_EQ(seul, c.joueurseul);
+    // The missile is cut at the viewport's edge: from its source column 20.
+    EXPECT_EQ(p[60 * 640 + 8], outils::couleur(4, 0, 20, 12));
+    EXPECT_EQ(p[60 * 640 + 7], 0u);
+  }
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  delete e;
+  delete m;
+  listeliberer(objets);
+  spriteliberer(sc.joueur);
+  sc.joueur = nullptr;
+  decorliberer(g);
+  for (packjeu *q : {&pk.blocs, &pk.objets, &pk.joueur}) pixelmapsliberer(q->liste);
+  pixelmapsliberer(ennemis);
+  pixelmapsliberer(missiles);
+}
