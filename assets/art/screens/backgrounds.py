@@ -207,8 +207,8 @@ def menu_background(base):
     # flowers on the hills, clear of the centred footer lines
     flowers(pic, 30, 428, 470, 11, avoid=((150, 490),), size=(2.6, 4.0))
     # the moon, below the player's frame (that corner stays as in cell 2)
-    c = K.Piece(566, 156, 70, 70)
-    moon(c, 600, 188, 26)
+    c = K.Piece(566, 162, 70, 70)
+    moon(c, 600, 196, 26)
     c.put(pic)
     # a pile of letter blocks on a knoll, right of the menu's labels (x >= 470,
     # above entry 6's row); Kiko peeks over the top block and holds on
