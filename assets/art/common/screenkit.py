@@ -10,10 +10,9 @@ import math
 import os
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageDraw, ImageFont
 
 from common import palette as P
-from common.draw import mix
 
 SS = 4
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
@@ -79,10 +78,6 @@ class Pen:
                 self.d.ellipse([x - r, y - r, x + r, y + r], fill=v)
         return self
 
-    def pieslice(self, box, a0, a1, v=255):
-        self.d.pieslice(self._box(box), a0, a1, fill=v)
-        return self
-
     def arc(self, box, a0, a1, width, v=255):
         self.d.arc(self._box(box), a0, a1, fill=v, width=max(1, int(round(width * self.s))))
         return self
@@ -129,10 +124,6 @@ def dilate(m, r):
             n[:-1, 1:] |= out[1:, :-1]
         out = n
     return out
-
-
-def erode(m, r):
-    return ~dilate(~m, r)
 
 
 # ---------------------------------------------------------------- layer
@@ -190,45 +181,10 @@ class Art:
             self.a[m] = self.a[m] * (1 - alpha) + alpha
         return self
 
-    def fill_soft(self, pen, colour, alpha=1.0, blur=0.0):
-        """Fill with the mask's grey levels as coverage (soft glows)."""
-        im = pen.im
-        if blur > 0:
-            im = im.filter(ImageFilter.GaussianBlur(blur * self.s))
-        k = np.asarray(im, np.float32)[..., None] / 255.0 * alpha
-        c = np.array(colour[:3], np.float32)
-        self.rgb[:] = self.rgb * (1 - k) + c * k
-        self.a[:] = self.a * (1 - k[..., 0]) + k[..., 0]
-        return self
-
-    def gradient(self, mask, top, bottom, y0=None, y1=None, horizontal=False):
-        m = self.m(mask)
-        H, W = m.shape
-        if horizontal:
-            a0 = 0 if y0 is None else self.px(y0 - self.x0)
-            a1 = W if y1 is None else self.px(y1 - self.x0)
-            t = np.clip((np.arange(W) - a0) / max(1, a1 - a0), 0, 1)[None, :, None]
-            t = np.broadcast_to(t, (H, W, 1))
-        else:
-            a0 = 0 if y0 is None else self.px(y0 - self.y0)
-            a1 = H if y1 is None else self.px(y1 - self.y0)
-            t = np.clip((np.arange(H) - a0) / max(1, a1 - a0), 0, 1)[:, None, None]
-            t = np.broadcast_to(t, (H, W, 1))
-        c = np.array(top, np.float32) * (1 - t) + np.array(bottom, np.float32) * t
-        self.rgb[m] = c[m]
-        self.a[m] = 1.0
-        return self
-
     def outline(self, mask, width=1.0, colour=P.OUTLINE):
         m = self.m(mask)
         ring = dilate(m, self.px(width)) & ~m
         self.fill(ring, colour)
-        return self
-
-    def shadow(self, mask, dx=1.5, dy=2.0, alpha=0.28, grow=0.5):
-        m = dilate(self.m(mask), self.px(grow))
-        sh = shift(m, self.px(dx), self.px(dy))
-        self.fill(sh, (0, 0, 0), alpha)
         return self
 
     def part(self, mask, tones, line=1.0, depth=2.0, rim=0.8, ocol=P.OUTLINE):
@@ -250,21 +206,6 @@ class Art:
             self.fill(body & ~shift(m, r, r), light)
         return self
 
-    def paste(self, other, x=0, y=0):
-        """Composite another Art of the same scale at (x, y) final pixels."""
-        ox, oy = self.px(x), self.px(y)
-        H, W = other.a.shape
-        y0, x0 = max(0, oy), max(0, ox)
-        y1, x1 = min(self.a.shape[0], oy + H), min(self.a.shape[1], ox + W)
-        if y1 <= y0 or x1 <= x0:
-            return self
-        sa = other.a[y0 - oy:y1 - oy, x0 - ox:x1 - ox][..., None]
-        srgb = other.rgb[y0 - oy:y1 - oy, x0 - ox:x1 - ox]
-        d = self.rgb[y0:y1, x0:x1]
-        self.rgb[y0:y1, x0:x1] = d * (1 - sa) + srgb * sa
-        self.a[y0:y1, x0:x1] = self.a[y0:y1, x0:x1] * (1 - sa[..., 0]) + sa[..., 0]
-        return self
-
     # output
     def image(self):
         """Final-size RGBA picture."""
@@ -273,33 +214,6 @@ class Art:
         if self.s == 1:
             return big
         return big.resize((self.w, self.h), Image.LANCZOS)
-
-
-# ---------------------------------------------------------------- output helpers
-
-def over(dst, img, x=0, y=0):
-    """Paste an RGBA picture onto an RGB or RGBA picture at (x, y) in place."""
-    dst.paste(img, (int(round(x)), int(round(y))), img)
-    return dst
-
-
-def contact(path, images, labels=None, scale=1, cols=None, bg=(90, 90, 100)):
-    """A review page of pictures (for looking at the art; never shipped)."""
-    images = [im.convert("RGB") for im in images]
-    w = max(im.width for im in images) * scale
-    h = max(im.height for im in images) * scale
-    cols = cols or max(1, min(len(images), 1200 // (w + 8)))
-    rows = (len(images) + cols - 1) // cols
-    out = Image.new("RGB", (cols * (w + 8) + 8, rows * (h + 22) + 8), bg)
-    d = ImageDraw.Draw(out)
-    f = font("sans", 11)
-    for i, im in enumerate(images):
-        x = 8 + (i % cols) * (w + 8)
-        y = 8 + (i // cols) * (h + 22)
-        out.paste(im.resize((im.width * scale, im.height * scale), Image.NEAREST), (x, y))
-        d.text((x, y + h + 2), labels[i] if labels else str(i + 1), font=f, fill=(255, 255, 255))
-    out.save(path)
-    return out
 
 
 def glyph(ch, kind="bold", px=200):

@@ -27,7 +27,6 @@ from common import draw as D
 from common import faces as F
 from common import palette as P
 from common import screenkit as K
-from common.draw import Canvas
 
 W, H = 640, 480
 COLS = 4
@@ -285,7 +284,7 @@ def title_block(who, ch, tint):
 
 def lying_letter(pic, x, y, ch, s=26):
     c = K.Piece(x - 4, y - 4, s + 10, s * 1.25 + 10)
-    c.ellipse((x + 2, y + s * 0.5, x + s + 4, y + s * 1.3), (0, 0, 0, 60))
+    c.ellipse((x + 2, y + s * 0.5, x + s + 4, y + s * 1.3), P.SHADOW)
     block(c, x, y, s, ch)
     c.put(pic)
 

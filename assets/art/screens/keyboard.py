@@ -13,6 +13,7 @@ pixel and is used nowhere inside a key. Keys stand edge to edge in the
 screens, so the gap colour draws the grid between them. The cursor's
 transparent colour is its own top-left pixel: the same gap colour.
 """
+import math
 import string
 
 import numpy as np
@@ -51,7 +52,6 @@ def symbol(c, sym, col, drop, size=17):
         c.polygon(D.star_points(cx, cy + 0.5, 8.5, 3.8), P.YELLOW[0], line=1.0)
     elif sym == "heart":
         pts = []
-        import math
         for i in range(48):
             t = 2 * math.pi * i / 48
             x = 16 * math.sin(t) ** 3

@@ -16,10 +16,11 @@ The tile numbers come by name from assets/levels/tilesets.txt, the file the
 level maps are compiled with.
 """
 import importlib
+import io
 import os
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw
 
 from common import draw as D
 from common import palette as P
@@ -135,18 +136,20 @@ def read_lpm(path):
         return None
     count, w, h = int(data[3:6]), int(data[6:9]), int(data[9:12])
     n = int(data[12:27])
-    import io
     sheet = Image.open(io.BytesIO(data[27:27 + n])).convert("RGB")
     cols = sheet.width // w
     return [sheet.crop(((i % cols) * w, (i // cols) * h, (i % cols) * w + w, (i // cols) * h + h))
             for i in range(count)]
 
 
-def pack(ctx, name, cache={}):
+_cache = {}
+
+
+def pack(ctx, name):
     """The cells of a play pack: from the data directory when it is built,
     else drawn by the play module itself."""
-    if name in cache:
-        return cache[name]
+    if name in _cache:
+        return _cache[name]
     cells = None
     path = os.path.join(ctx.data_dir, "blocs", name + ".lpm") if ctx else None
     if path and os.path.exists(path):
@@ -164,7 +167,7 @@ def pack(ctx, name, cache={}):
             a[np.all(a[..., :3] == np.array(key), axis=-1), 3] = 0
             c = Image.fromarray(a, "RGBA")
         out.append(c.convert("RGBA"))
-    cache[name] = out
+    _cache[name] = out
     return out
 
 

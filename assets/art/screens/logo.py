@@ -17,7 +17,6 @@ import math
 from PIL import Image, ImageChops
 
 from common import palette as P, screenkit as K
-from common.draw import mix
 
 W, H = 420, 200
 FRAMES = 40

@@ -75,7 +75,7 @@ def bee():
     w, h = 100, 94
     c = K.FastCanvas(w, h)
     cx, cy = 52, 54
-    c.ellipse((22, 82, 82, 92), (0, 0, 0, 50))
+    c.ellipse((22, 82, 82, 92), P.SHADOW)
     for i, (dx, ang) in enumerate(((-18, -20), (16, 20))):
         wing = c.mask("ellipse", (cx + dx - 14, cy - 44, cx + dx + 14, cy - 10))
         wing = wing.rotate(ang, center=(c.s(cx + dx), c.s(cy - 27)))
@@ -106,7 +106,7 @@ def hedgehog():
     w, h = 100, 100
     c = K.FastCanvas(w, h)
     cx, cy = 50, 60
-    c.ellipse((16, 88, 84, 98), (0, 0, 0, 50))
+    c.ellipse((16, 88, 84, 98), P.SHADOW)
     quill = P.HEDGEHOG
     pts = []
     n = 13
