@@ -11,7 +11,10 @@
 // 27-34, keys, doors (only with a key), the drill (breaks the next two walls
 // to its right), the exit, and 40 and 42 only where their random choice
 // cannot change the result. The search finds the plan with the fewest cells
-// walked; it never counts on luck, on enemies or on keys from earlier levels.
+// walked, first among plans that take each letter in its place in the word,
+// then among plans that take no decoy (a letter foreign to the word) and
+// feed no letter to a full word, and only when there is none among all
+// plans. It never counts on luck, on enemies or on keys from earlier levels.
 #pragma once
 
 #include "decor.h"
@@ -36,6 +39,7 @@ struct verifetape {
 struct verification {
   bool gagnable = false;
   bool budgetdepasse = false; // the search gave up: not proven either way
+  bool sobre = false;         // the plan takes no decoy letter
   int chemin = 0;             // cells walked by the shortest plan
   int etats = 0;              // states examined
   std::vector<verifetape> plan;
@@ -49,7 +53,7 @@ struct verification {
 };
 
 verification niveauverifier(const decorfichier &decor, const niveauinfo &niveau, const verifpacks &packs,
-                            long budget = 2000000);
+                            long budget = 400000);
 
 // Human-readable report of one level.
 std::string rapportecrire(int numero, const niveauinfo &niveau, const decorfichier &decor,

@@ -122,9 +122,17 @@ void ajouter(std::string &mot, char c, int sens) {
   else mot.insert(mot.begin(), c);
 }
 
+// How freely a search takes letters.
+enum class recherche {
+  directe, // only a letter that is right for its place in the word
+  sobre,   // any letter of the word, never to a full word
+  entiere, // anything
+};
+
 // Applies object n taken at cell i. False when the step is not one a plan
-// may count on (a door without a key, a random result).
-bool appliquer(const carte &m, etat &e, int i, int n, const std::string &cible) {
+// may count on (a door without a key, a random result), or one the kind of
+// search leaves out.
+bool appliquer(const carte &m, etat &e, int i, int n, const std::string &cible, recherche mode) {
   const size_t L = e.mot.size(), T = cible.size();
   bool comparer = false;
   if (n >= 27 && n <= 55) {
@@ -186,8 +194,11 @@ bool appliquer(const carte &m, etat &e, int i, int n, const std::string &cible) 
     default: return false; // walked freely or never walked onto
     }
   } else {
+    char lettre = static_cast<char>(n + 64);
+    if (mode != recherche::entiere && (L >= T || cible.find(lettre) == std::string::npos)) return false;
+    if (mode == recherche::directe && lettre != (e.sens == 1 ? cible[L] : cible[T - L - 1])) return false;
     if (L < T) {
-      ajouter(e.mot, static_cast<char>(n + 64), e.sens);
+      ajouter(e.mot, lettre, e.sens);
       comparer = true;
     }
   }
@@ -230,7 +241,10 @@ struct noeud {
   int parent;
 };
 
-void chercher(const carte &m, const std::string &cible, int depart, int etapes, long budget, verification &v) {
+// Dijkstra over the states, the cost being the cells walked. Returns false
+// when the budget ran out.
+bool chercher(const carte &m, const std::string &cible, int depart, int etapes, long budget, recherche mode,
+              verification &v) {
   std::vector<noeud> noeuds;
   std::unordered_map<std::string, int> vus;
   std::unordered_map<std::string, std::vector<atteinte>> cache;
@@ -251,10 +265,9 @@ void chercher(const carte &m, const std::string &cible, int depart, int etapes, 
       gagnant = id;
       break;
     }
-    if (++v.etats > budget) {
-      v.budgetdepasse = true;
-      break;
-    }
+    ++v.etats;
+    // The budget also bounds the states kept, and so the memory.
+    if (--budget < 0 || noeuds.size() > 8 * static_cast<size_t>(budget + v.etats)) return false;
     std::string kr = cleregion(noeuds[id].e);
     auto it = cache.find(kr);
     if (it == cache.end()) {
@@ -264,7 +277,7 @@ void chercher(const carte &m, const std::string &cible, int depart, int etapes, 
     const std::vector<atteinte> cibles = it->second;
     for (const atteinte &a : cibles) {
       etat suite = noeuds[id].e;
-      if (!appliquer(m, suite, a.cellule, m.objet(a.cellule), cible)) continue;
+      if (!appliquer(m, suite, a.cellule, m.objet(a.cellule), cible, mode)) continue;
       int nc = c + a.distance;
       std::string k = cleetat(suite);
       auto vu = vus.find(k);
@@ -275,14 +288,16 @@ void chercher(const carte &m, const std::string &cible, int depart, int etapes, 
       file.push({nc, nid});
     }
   }
-  if (gagnant < 0) return;
+  if (gagnant < 0) return true;
   v.gagnable = true;
+  v.sobre = mode != recherche::entiere;
   v.chemin = noeuds[gagnant].cout;
   for (int id = gagnant; noeuds[id].parent >= 0; id = noeuds[id].parent) {
     const etat &e = noeuds[id].e;
     v.plan.push_back({e.position % m.colonnes + 1, e.position / m.colonnes + 1, m.objet(e.position), e.mot});
   }
   std::reverse(v.plan.begin(), v.plan.end());
+  return true;
 }
 
 // Cells the player could ever reach: every object walked over, doors open,
@@ -309,9 +324,8 @@ std::vector<bool> atteignables(const carte &m, int depart) {
         int w = m.voisin(u, d);
         if (w < 0 || vu[w]) continue;
         if (m.cases[w].tuile <= m.seuil && !e.casse(w)) continue;
-        if (m.objet(w) == 50) continue;
-        if (m.ennemi(w) && immobile(m.cases[w].type)) continue;
-        vu[w] = true;
+        vu[w] = true; // reached, even when the player can only touch it
+        if (m.objet(w) == 50 || (m.ennemi(w) && immobile(m.cases[w].type))) continue;
         file.push(w);
       }
     }
@@ -441,7 +455,14 @@ verification niveauverifier(const decorfichier &decor, const niveauinfo &niveau,
                                format(" at (%d,%d) can never be reached", c, r));
 
   if (cible.empty()) return v;
-  chercher(m, cible, depart, etapes, budget, v);
+  // Plans that take each letter in its place come first, then plans that
+  // take no letter foreign to the word: they are the ones a player follows
+  // and they are found quickly. Only when there is none does the search try
+  // everything, and only that last search can prove a level cannot be won.
+  bool fini = chercher(m, cible, depart, etapes, budget, recherche::directe, v);
+  if (!v.gagnable) chercher(m, cible, depart, etapes, budget, recherche::sobre, v);
+  if (!v.gagnable) fini = chercher(m, cible, depart, etapes, budget, recherche::entiere, v);
+  v.budgetdepasse = !v.gagnable && !fini;
   if (v.budgetdepasse) v.erreurs.push_back("the search gave up before finding a winning plan");
   else if (!v.gagnable) v.erreurs.push_back("the level cannot be won: no plan spells " + cible);
   else {
@@ -469,7 +490,8 @@ std::string rapportecrire(int numero, const niveauinfo &niveau, const decorfichi
   o << " (" << leurres << " decoys)\n";
   if (v.gagnable) {
     o << "  shortest winning path: " << v.chemin << " cells (" << v.chemin * LARGEURTUILE / PIXELSPARSECONDE
-      << " s of walking), " << v.etats << " states searched\n  plan:";
+      << " s of walking" << (v.sobre ? ", no decoy taken" : "") << "), " << v.etats
+      << " states searched\n  plan:";
     for (const verifetape &e : v.plan) o << ' ' << objetnom(e.objet) << '(' << e.colonne << ',' << e.ligne << ")=" << e.mot;
     o << '\n';
   } else {
