@@ -76,13 +76,16 @@ TEST_F(Logique, CountdownSoundsAtOddSecondsBelowEleven) {
   etatjeu.temps = 12;
   etatjeu.obscurite = 2;
   etatjeu.delaivol = 3;
-  std::vector<int> tics;
-  for (int i = 0; i < 13 * 251; ++i) {
+  std::vector<int> tics, secondes;
+  for (int i = 1; i <= 13 * 251; ++i) {
     const size_t n = sons.size();
+    const int avant = etatjeu.temps;
     pas(1);
     if (sons.size() > n && sons.back() == 3) tics.push_back(etatjeu.temps);
+    if (etatjeu.temps != avant && secondes.size() < 3) secondes.push_back(i);
   }
   EXPECT_EQ(tics, (std::vector<int>{9, 7, 5, 3, 1}));
+  EXPECT_EQ(secondes, (std::vector<int>{251, 502, 753})) << "a second is 251 steps";
   EXPECT_EQ(etatjeu.temps, 0);
   EXPECT_TRUE(niveaufini());
   EXPECT_EQ(etatjeu.obscurite, 0);
