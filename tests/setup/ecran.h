@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -32,10 +33,19 @@ public:
     if (pid < 0) return false;
     if (pid == 0) {
       ::close(tube[0]);
-      std::FILE *nul = std::fopen("/dev/null", "w");
-      if (nul != nullptr) ::dup2(fileno(nul), 2);
+      // The server ends with its test, whatever way the test ends, and holds
+      // none of the test runner's pipes.
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+      std::FILE *nul = std::fopen("/dev/null", "r+");
+      if (nul != nullptr) {
+        ::dup2(fileno(nul), 0);
+        ::dup2(fileno(nul), 1);
+        ::dup2(fileno(nul), 2);
+      }
       std::string fd = std::to_string(tube[1]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+      // -noreset: a server that resets when its last client leaves refuses
+      // the connections that arrive meanwhile.
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
                static_cast<char *>(nullptr));
       ::_exit(127);
     }

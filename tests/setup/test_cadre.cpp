@@ -64,6 +64,11 @@ class LauncherFrame : public ::testing::Test {
 protected:
   static Ecran *ecran;
   static std::string d;
+  static bool demarre;
+
+  void SetUp() override {
+    if (!demarre) GTEST_SKIP() << "no toolkit";
+  }
 
   static void SetUpTestSuite() {
     ecran = new Ecran;
@@ -80,12 +85,13 @@ protected:
     static char nom[] = "test_launcherframe";
     static char *argv[] = {nom, nullptr};
     wxApp::SetInstance(new wxApp);
-    ASSERT_TRUE(wxEntryStart(argc, argv));
+    demarre = wxEntryStart(argc, argv);
+    ASSERT_TRUE(demarre);
     wxTheApp->CallOnInit();
   }
 
   static void TearDownTestSuite() {
-    wxEntryCleanup();
+    if (demarre) wxEntryCleanup();
     if (::chdir("..") == 0) {
       EXPECT_EQ(std::system(("rm -rf " + d).c_str()), 0);
     }
@@ -104,6 +110,7 @@ protected:
   }
 };
 Ecran *LauncherFrame::ecran = nullptr;
+bool LauncherFrame::demarre = false;
 std::string LauncherFrame::d;
 
 } // namespace
