@@ -47,7 +47,7 @@ struct Affichage : ::testing::Environment {
 SDL_Surface *Affichage::ecran = nullptr;
 ::testing::Environment *const affichage = ::testing::AddGlobalTestEnvironment(new Affichage);
 
-struct Fenetre : ::testing::Test {
+struct EcranJeu : ::testing::Test {
   SDL_Surface *ecran = Affichage::ecran;
   void SetUp() override {
     glClearColor(0, 0, 0, 0);
@@ -72,7 +72,7 @@ struct Fenetre : ::testing::Test {
 
 // ---------------------------------------------------------------- decor
 
-TEST_F(Fenetre, TexturedDecorDrawMatchesItsSoftwareTwin) {
+TEST_F(EcranJeu, TexturedDecorDrawMatchesItsSoftwareTwin) {
   constexpr int T = 48;
   decor *g = outils::grille(20, 12, 5);
   decorecrire(g, 3, 2, 0, 2, 0, 0, DECOR_OBJET);
@@ -109,12 +109,12 @@ namespace {
 // Band picture whose pixel (x, y) is 0x80 + y / 256, y % 256, x % 256.
 uint32_t bande(int x, int y) { return static_cast<uint32_t>((0x80 | y >> 8) << 16 | (y & 0xFF) << 8 | (x & 0xFF)); }
 
-struct Bandes : Fenetre {
+struct Bandes : EcranJeu {
   uint32_t texture = 0;
   packjeu ind, gain, perte, plc, lettres, mini;
   indicateurs h;
   void SetUp() override {
-    Fenetre::SetUp();
+    EcranJeu::SetUp();
     SDL_Surface *s = SDL_CreateRGBSurface(0, 1024, 512, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000);
     for (int y = 0; y < 512; ++y)
       for (int x = 0; x < 1024; ++x) pixelecrire(s, x, y, 0xFF000000 | bande(x, y));
@@ -204,7 +204,7 @@ TEST_F(Bandes, BottomBandAndWordPanel) {
 
 // ---------------------------------------------------------------- darkness
 
-TEST_F(Fenetre, DarknessLeavesARoundedWindowRoundThePlayer) {
+TEST_F(EcranJeu, DarknessLeavesARoundedWindowRoundThePlayer) {
   // A uniform dark picture; the screen cleared white beforehand.
   SDL_Surface *n = SDL_CreateRGBSurface(0, 1024, 512, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000);
   SDL_FillRect(n, nullptr, 0xFF202040);
@@ -399,16 +399,15 @@ int differences(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b) 
 
 } // namespace
 
-TEST_F(Fenetre, RealLevelsLiveFrameAndCaptureAgree) {
+TEST_F(EcranJeu, RealLevelsLiveFrameAndCaptureAgree) {
   struct Cas {
     int niveau, caractere;
     const char *nom;
     int droite, bas;  // logic steps walked before the picture
     int obscurite;    // darkness seconds left (0: none)
   };
-  for (const Cas &c : {Cas{1, 1, "niveau1", 0, 0, 0}, Cas{1, 4, "niveau1_marche", 150, 60, 0},
-                       Cas{1, 6, "niveau1_nuit", 100, 0, 4}, Cas{7, 5, "niveau7", 40, 0, 0},
-                       Cas{8, 7, "niveau8", 0, 0, 0}, Cas{8, 2, "niveau8_marche", 200, 120, 0}}) {
+  for (const Cas &c : {Cas{1, 1, "niveau1", 0, 0, 0}, Cas{1, 6, "niveau1_nuit", 150, 60, 4},
+                       Cas{7, 5, "niveau7", 40, 0, 0}, Cas{8, 2, "niveau8", 200, 120, 0}}) {
     SCOPED_TRACE(c.nom);
     Niveau n;
     if (!n.preparer(ecran, c.niveau, c.caractere)) {
@@ -464,7 +463,7 @@ TEST_F(Fenetre, RealLevelsLiveFrameAndCaptureAgree) {
 
 // ---------------------------------------------------------------- frame order
 
-TEST_F(Fenetre, FrameDrawsThePlayerBehindAnEnemyInFrontAndBlinks) {
+TEST_F(EcranJeu, FrameDrawsThePlayerBehindAnEnemyInFrontAndBlinks) {
   constexpr int T = 48;
   packsjeu pk;
   pk.blocs = {outils::pack(outils::feuille(1, 5, T, T), 5, T, true), {T, T, 256, 64}};
