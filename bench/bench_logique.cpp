@@ -23,8 +23,7 @@ int main(int argc, char **argv) {
       std::printf("%-6d %s\n", niveau, erreur.c_str());
       continue;
     }
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
     const size_t p = sortie.rfind("-> step ");
     const long pas = p != std::string::npos ? std::stol(sortie.substr(p + 8)) : 0;
     std::printf("%-6d %10ld %10.1f %14.0f\n", niveau, pas, ms, ms > 0 ? pas / ms * 1000.0 : 0.0);

@@ -24,8 +24,10 @@ pixelmap *packfaire(int n) {
     if (p == nullptr) break;
     p->x = i;
     p->cle = -1;
-    if (dernier == nullptr) liste = p;
-    else listeajouter(dernier, p);
+    if (dernier == nullptr)
+      liste = p;
+    else
+      listeajouter(dernier, p);
     dernier = p;
   }
   return liste;
@@ -33,30 +35,35 @@ pixelmap *packfaire(int n) {
 
 const char *directionnom(int d) {
   switch (d) {
-  case DIR_GAUCHE: return "left";
-  case DIR_DROITE: return "right";
-  case DIR_HAUT: return "up";
-  case DIR_BAS: return "down";
-  default: return "none";
+  case DIR_GAUCHE:
+    return "left";
+  case DIR_DROITE:
+    return "right";
+  case DIR_HAUT:
+    return "up";
+  case DIR_BAS:
+    return "down";
+  default:
+    return "none";
   }
 }
 
 void listeecrire(std::ostringstream &s, const char *nom, const ennemi *liste) {
   s << nom << ' ' << listecompter(liste) << '\n';
   for (const ennemi *e = liste; e != nullptr; e = e->suivant)
-    s << "  type " << e->type << " cell (" << e->colonne << ',' << e->ligne << ") xy (" << e->x << ',' << e->y
-      << ") " << directionnom(e->direction) << " frame " << e->imagecourante << '\n';
+    s << "  type " << e->type << " cell (" << e->colonne << ',' << e->ligne << ") xy (" << e->x << ',' << e->y << ") "
+      << directionnom(e->direction) << " frame " << e->imagecourante << '\n';
 }
 
 void etatecrire(std::ostringstream &s, const jeuniveau &j, std::vector<int> &sons) {
-  s << "player cell (" << etatjeu.colonne << ',' << etatjeu.ligne << ") xy (" << etatjeu.x << ',' << etatjeu.y
-    << ") " << directionnom(etatjeu.direction) << " frame " << etatjeu.imagecourante << " screen (" << etatjeu.ecranx
-    << ',' << etatjeu.ecrany << ") view (" << etatjeu.premierecolonne << ',' << etatjeu.premiereligne << ")+("
+  s << "player cell (" << etatjeu.colonne << ',' << etatjeu.ligne << ") xy (" << etatjeu.x << ',' << etatjeu.y << ") "
+    << directionnom(etatjeu.direction) << " frame " << etatjeu.imagecourante << " screen (" << etatjeu.ecranx << ','
+    << etatjeu.ecrany << ") view (" << etatjeu.premierecolonne << ',' << etatjeu.premiereligne << ")+("
     << etatjeu.decalagex << ',' << etatjeu.decalagey << ")\n";
-  s << "score " << etatjeu.score << " lives " << etatjeu.vies << " keys " << etatjeu.cles << " time "
-    << etatjeu.temps << " word \"" << j.mot << "\" side " << (etatjeu.sensmot == 1 ? "end" : "front")
-    << " invincible " << etatjeu.invincibilite << " frozen " << etatjeu.gel << " dark " << etatjeu.obscurite
-    << " steal " << etatjeu.delaivol << " drill " << etatjeu.mursapercer << '\n';
+  s << "score " << etatjeu.score << " lives " << etatjeu.vies << " keys " << etatjeu.cles << " time " << etatjeu.temps
+    << " word \"" << j.mot << "\" side " << (etatjeu.sensmot == 1 ? "end" : "front") << " invincible "
+    << etatjeu.invincibilite << " frozen " << etatjeu.gel << " dark " << etatjeu.obscurite << " steal "
+    << etatjeu.delaivol << " drill " << etatjeu.mursapercer << '\n';
   listeecrire(s, "enemies", j.ennemis);
   listeecrire(s, "missiles", j.missiles);
   listeecrire(s, "explosions", j.explosions);
@@ -79,8 +86,7 @@ bool scriptlire(const std::string &texte, std::vector<commande> *commandes, std:
     const char t = static_cast<char>(std::toupper(static_cast<unsigned char>(mot[0])));
     char *fin = nullptr;
     const long n = std::strtol(mot.c_str() + 1, &fin, 10);
-    if (std::string("RLUDW").find(t) == std::string::npos || mot.size() < 2 || *fin != '\0' || n < 0 ||
-        n > 10000000) {
+    if (std::string("RLUDW").find(t) == std::string::npos || mot.size() < 2 || *fin != '\0' || n < 0 || n > 10000000) {
       *erreur = "bad script word \"" + mot + "\" (R, L, U, D or W and a number of steps)";
       return false;
     }
@@ -146,19 +152,18 @@ int rejouer(const rejeuoptions &o, std::string *sortie, std::string *erreur) {
   j.packanim = packfaire(20);
   auto liberer = [&] {
     jeuliberer(j);
-    for (pixelmap *p : {j.packennemis, j.packobjets, j.packmissiles, j.packexplosion, j.packelephants, j.packjoueur,
-                        j.packanim})
+    for (pixelmap *p :
+         {j.packennemis, j.packobjets, j.packmissiles, j.packexplosion, j.packelephants, j.packjoueur, j.packanim})
       listeliberer(p);
     horlogefixer(nullptr);
   };
 
   const std::string chemin = o.donnees + "/decors/" + info.decor;
   int a = 0, b = 0;
-  const int resultat = decorcharger(chemin.c_str(), j.packennemis, etatjeu.ennemis.cellulelargeur,
-                                    etatjeu.ennemis.cellulehauteur, etatjeu.ennemis.feuillelargeur,
-                                    etatjeu.ennemis.feuillehauteur,
-                                    etatjeu.ennemis.cellulehauteur - etatjeu.blocs.cellulehauteur, &j.grille, &a, &b,
-                                    &j.ennemis, 1);
+  const int resultat =
+      decorcharger(chemin.c_str(), j.packennemis, etatjeu.ennemis.cellulelargeur, etatjeu.ennemis.cellulehauteur,
+                   etatjeu.ennemis.feuillelargeur, etatjeu.ennemis.feuillehauteur,
+                   etatjeu.ennemis.cellulehauteur - etatjeu.blocs.cellulehauteur, &j.grille, &a, &b, &j.ennemis, 1);
   if (resultat != DECOR_CHARGE || j.grille == nullptr) {
     *erreur = "cannot load " + chemin;
     liberer();
@@ -174,8 +179,8 @@ int rejouer(const rejeuoptions &o, std::string *sortie, std::string *erreur) {
   horlogefixer(horlogelirerejeu);
 
   std::ostringstream s;
-  s << "level " << o.niveau << " \"" << cible << "\" " << info.decor << ' ' << etatjeu.colonnes << 'x'
-    << etatjeu.lignes << " walls <= " << etatjeu.seuilmur << " character " << o.personnage << '\n';
+  s << "level " << o.niveau << " \"" << cible << "\" " << info.decor << ' ' << etatjeu.colonnes << 'x' << etatjeu.lignes
+    << " walls <= " << etatjeu.seuilmur << " character " << o.personnage << '\n';
   s << "== start\n";
   etatecrire(s, j, sons);
 

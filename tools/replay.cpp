@@ -37,12 +37,23 @@ int main(int argc, char **argv) {
       const char *v = argv[++i];
       bool bon = true;
       switch (a[1]) {
-      case 'd': o.donnees = v; break;
-      case 'n': bon = entier(v, &o.niveau); break;
-      case 'l': bon = entier(v, &o.vies); break;
-      case 'r': bon = entier(v, &o.resistance); break;
-      case 'c': bon = entier(v, &o.personnage); break;
-      default: bon = false;
+      case 'd':
+        o.donnees = v;
+        break;
+      case 'n':
+        bon = entier(v, &o.niveau);
+        break;
+      case 'l':
+        bon = entier(v, &o.vies);
+        break;
+      case 'r':
+        bon = entier(v, &o.resistance);
+        break;
+      case 'c':
+        bon = entier(v, &o.personnage);
+        break;
+      default:
+        bon = false;
       }
       if (!bon) {
         usage();

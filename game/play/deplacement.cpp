@@ -12,22 +12,32 @@ int signe(int d) { return d == DIR_DROITE || d == DIR_BAS ? 1 : -1; }
 
 int opposee(int d) {
   switch (d) {
-  case DIR_GAUCHE: return DIR_DROITE;
-  case DIR_DROITE: return DIR_GAUCHE;
-  case DIR_HAUT: return DIR_BAS;
-  case DIR_BAS: return DIR_HAUT;
-  default: return d;
+  case DIR_GAUCHE:
+    return DIR_DROITE;
+  case DIR_DROITE:
+    return DIR_GAUCHE;
+  case DIR_HAUT:
+    return DIR_BAS;
+  case DIR_BAS:
+    return DIR_HAUT;
+  default:
+    return d;
   }
 }
 
 decor *voisine(decor *c, int d) {
   if (c == nullptr) return nullptr;
   switch (d) {
-  case DIR_GAUCHE: return c->gauche;
-  case DIR_DROITE: return c->droite;
-  case DIR_HAUT: return c->haut;
-  case DIR_BAS: return c->bas;
-  default: return nullptr;
+  case DIR_GAUCHE:
+    return c->gauche;
+  case DIR_DROITE:
+    return c->droite;
+  case DIR_HAUT:
+    return c->haut;
+  case DIR_BAS:
+    return c->bas;
+  default:
+    return nullptr;
   }
 }
 
@@ -77,8 +87,8 @@ decor *deplacer(decor *cellule, decor **premiere, int d) {
   // The move along the other axis that a refused move turns into: down
   // (right) when the last vertical (horizontal) move was down (right), up
   // (left) otherwise.
-  const int glisse = h ? (dernierautre == DIR_BAS ? DIR_BAS : DIR_HAUT)
-                       : (dernierautre == DIR_DROITE ? DIR_DROITE : DIR_GAUCHE);
+  const int glisse =
+      h ? (dernierautre == DIR_BAS ? DIR_BAS : DIR_HAUT) : (dernierautre == DIR_DROITE ? DIR_DROITE : DIR_GAUCHE);
 
   if (position % taille == 0) {
     decor *suivante = voisine(cellule, d);
@@ -172,11 +182,20 @@ void joueurecranplacer() {
 int imagesuivante(int direction, int courante) {
   int emplacement;
   switch (direction) {
-  case DIR_BAS: emplacement = 0; break;
-  case DIR_HAUT: emplacement = 1; break;
-  case DIR_DROITE: emplacement = 2; break;
-  case DIR_GAUCHE: emplacement = 3; break;
-  default: return courante;
+  case DIR_BAS:
+    emplacement = 0;
+    break;
+  case DIR_HAUT:
+    emplacement = 1;
+    break;
+  case DIR_DROITE:
+    emplacement = 2;
+    break;
+  case DIR_GAUCHE:
+    emplacement = 3;
+    break;
+  default:
+    return courante;
   }
   const int base = etatjeu.imagejoueur[emplacement];
   return base <= courante && courante <= base + 2 ? courante + 1 : base;

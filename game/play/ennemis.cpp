@@ -18,21 +18,30 @@ int signe(int d) { return d == DIR_DROITE || d == DIR_BAS ? 1 : -1; }
 
 int opposee(int d) {
   switch (d) {
-  case DIR_GAUCHE: return DIR_DROITE;
-  case DIR_DROITE: return DIR_GAUCHE;
-  case DIR_HAUT: return DIR_BAS;
-  default: return DIR_HAUT;
+  case DIR_GAUCHE:
+    return DIR_DROITE;
+  case DIR_DROITE:
+    return DIR_GAUCHE;
+  case DIR_HAUT:
+    return DIR_BAS;
+  default:
+    return DIR_HAUT;
   }
 }
 
 decor *voisine(const decor *c, int d) {
   if (c == nullptr) return nullptr;
   switch (d) {
-  case DIR_GAUCHE: return c->gauche;
-  case DIR_DROITE: return c->droite;
-  case DIR_HAUT: return c->haut;
-  case DIR_BAS: return c->bas;
-  default: return nullptr;
+  case DIR_GAUCHE:
+    return c->gauche;
+  case DIR_DROITE:
+    return c->droite;
+  case DIR_HAUT:
+    return c->haut;
+  case DIR_BAS:
+    return c->bas;
+  default:
+    return nullptr;
   }
 }
 
@@ -48,9 +57,7 @@ bool aubord(const ennemi *e, int d) {
   return (horizontale(d) ? e->x : e->y) % taille == 0;
 }
 
-bool aligne(const ennemi *e) {
-  return tuilel() > 0 && tuileh() > 0 && e->x % tuilel() == 0 && e->y % tuileh() == 0;
-}
+bool aligne(const ennemi *e) { return tuilel() > 0 && tuileh() > 0 && e->x % tuilel() == 0 && e->y % tuileh() == 0; }
 
 void glisser(ennemi *e, int d, int pas) { (horizontale(d) ? e->x : e->y) += signe(d) * pas; }
 
@@ -100,10 +107,14 @@ const int ORDREERRANCE[4][3] = {
 // half-way between two cells on the other axis.
 int tournant(int d) {
   switch (d) {
-  case DIR_DROITE: return DIR_BAS;
-  case DIR_GAUCHE: return DIR_HAUT;
-  case DIR_HAUT: return DIR_DROITE;
-  default: return DIR_GAUCHE;
+  case DIR_DROITE:
+    return DIR_BAS;
+  case DIR_GAUCHE:
+    return DIR_HAUT;
+  case DIR_HAUT:
+    return DIR_DROITE;
+  default:
+    return DIR_GAUCHE;
   }
 }
 
@@ -133,8 +144,10 @@ void errer(ennemi *e, int precedente, int pas) {
 void imagecopier(ennemi *e) {
   const pixelmap *p = e->curseurimage;
   if (p == nullptr) return;
-  if (e->surface != nullptr) e->surface = p->surface;
-  else e->texture = p->texture;
+  if (e->surface != nullptr)
+    e->surface = p->surface;
+  else
+    e->texture = p->texture;
   e->sourcex = p->x;
   e->sourcey = p->y;
   e->cle = p->cle;
@@ -185,13 +198,19 @@ void ennemipoursuivre(ennemi *e, int pas) {
     // "horizontal first" and "vertical first".
     etatjeu.signepoursuite = -etatjeu.signepoursuite;
     if (etatjeu.signepoursuite < 0) {
-      if (e->colonne > etatjeu.colonne) e->direction = DIR_GAUCHE;
-      else if (e->colonne < etatjeu.colonne) e->direction = DIR_DROITE;
-      else e->direction = e->ligne > etatjeu.ligne ? DIR_HAUT : DIR_BAS;
+      if (e->colonne > etatjeu.colonne)
+        e->direction = DIR_GAUCHE;
+      else if (e->colonne < etatjeu.colonne)
+        e->direction = DIR_DROITE;
+      else
+        e->direction = e->ligne > etatjeu.ligne ? DIR_HAUT : DIR_BAS;
     } else {
-      if (e->ligne > etatjeu.ligne) e->direction = DIR_HAUT;
-      else if (e->ligne < etatjeu.ligne) e->direction = DIR_BAS;
-      else e->direction = e->colonne <= etatjeu.colonne ? DIR_DROITE : DIR_GAUCHE;
+      if (e->ligne > etatjeu.ligne)
+        e->direction = DIR_HAUT;
+      else if (e->ligne < etatjeu.ligne)
+        e->direction = DIR_BAS;
+      else
+        e->direction = e->colonne <= etatjeu.colonne ? DIR_DROITE : DIR_GAUCHE;
     }
   }
   errer(e, precedente, pas);
@@ -206,9 +225,12 @@ void ennemicopier(ennemi *e, int pas) {
 void ennemipatrouiller(ennemi *e, int pas, bool horizontal) {
   const int d = e->direction;
   if (directionvalide(d) && horizontale(d) == horizontal) {
-    if (!aubord(e, d)) glisser(e, d, pas);
-    else if (sol(voisine(e->cellule, d))) entrer(e, d, d, pas);
-    else if (sol(voisine(e->cellule, opposee(d)))) entrer(e, d, opposee(d), pas);
+    if (!aubord(e, d))
+      glisser(e, d, pas);
+    else if (sol(voisine(e->cellule, d)))
+      entrer(e, d, d, pas);
+    else if (sol(voisine(e->cellule, opposee(d))))
+      entrer(e, d, opposee(d), pas);
   }
   if (e->type >= 20) --e->tir;
 }
@@ -254,13 +276,38 @@ void ennemisbouger(jeuniveau &j) {
   const int pas = etatjeu.pasennemis;
   for (ennemi *e = j.ennemis; e != nullptr; e = e->suivant) {
     switch (e->type) {
-    case 1: case 10: case 20: ennemierrer(e, pas); break;
-    case 2: case 11: case 21: ennemitourner(e, pas); break;
-    case 3: case 12: case 22: ennemipoursuivre(e, pas); break;
-    case 4: case 13: case 23: ennemicopier(e, pas); break;
-    case 14: case 24: case 26: ennemipatrouiller(e, pas, true); break;
-    case 15: case 25: case 27: ennemipatrouiller(e, pas, false); break;
-    default: break; // the others stand still
+    case 1:
+    case 10:
+    case 20:
+      ennemierrer(e, pas);
+      break;
+    case 2:
+    case 11:
+    case 21:
+      ennemitourner(e, pas);
+      break;
+    case 3:
+    case 12:
+    case 22:
+      ennemipoursuivre(e, pas);
+      break;
+    case 4:
+    case 13:
+    case 23:
+      ennemicopier(e, pas);
+      break;
+    case 14:
+    case 24:
+    case 26:
+      ennemipatrouiller(e, pas, true);
+      break;
+    case 15:
+    case 25:
+    case 27:
+      ennemipatrouiller(e, pas, false);
+      break;
+    default:
+      break; // the others stand still
     }
     if (e->type >= 28) continue; // no pictures of their own to take
     imagecopier(e);
@@ -280,7 +327,9 @@ void missilesbouger(jeuniveau &j) {
     bool retirer = false;
     switch (m->type) {
     case 6:
-    case 8: retirer = missileavancer(m, pas); break;
+    case 8:
+      retirer = missileavancer(m, pas);
+      break;
     case 7: // the drill: right only, breaking walls on its way
       if (!aubord(m, DIR_DROITE)) {
         glisser(m, DIR_DROITE, pas);
@@ -315,10 +364,13 @@ void missilesbouger(jeuniveau &j) {
       retirer = fini || cible != nullptr;
       break;
     }
-    default: break;
+    default:
+      break;
     }
-    if (retirer) j.missiles = ennemiretirer(j.missiles, m, nullptr);
-    else imagecopier(m);
+    if (retirer)
+      j.missiles = ennemiretirer(j.missiles, m, nullptr);
+    else
+      imagecopier(m);
     m = suite;
   }
 }

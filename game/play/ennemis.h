@@ -22,10 +22,10 @@ void ennemihaut(ennemi *e, int precedente, int pas);
 void ennemibas(ennemi *e, int precedente, int pas);
 
 // Behaviours, one move each.
-void ennemierrer(ennemi *e, int pas);      // wander: the base movement
-void ennemitourner(ennemi *e, int pas);    // random turn at each cell, then wander
-void ennemipoursuivre(ennemi *e, int pas); // chase the player, then wander
-void ennemicopier(ennemi *e, int pas);     // copy the player's direction, then wander
+void ennemierrer(ennemi *e, int pas);                        // wander: the base movement
+void ennemitourner(ennemi *e, int pas);                      // random turn at each cell, then wander
+void ennemipoursuivre(ennemi *e, int pas);                   // chase the player, then wander
+void ennemicopier(ennemi *e, int pas);                       // copy the player's direction, then wander
 void ennemipatrouiller(ennemi *e, int pas, bool horizontal); // back and forth along one axis
 // Straight missile step; true when the missile has ended (wall or grid edge
 // ahead), its cell then given back.

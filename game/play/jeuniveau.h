@@ -23,10 +23,10 @@ struct jeuniveau {
   decor *cellule = nullptr;  // the cell the player stands in or moves into
   decor *premiere = nullptr; // first visible cell (top-left of the view)
 
-  ennemi *ennemis = nullptr;    // the decor's enemies
-  ennemi *missiles = nullptr;   // enemy missiles, the player's missile, the drill
+  ennemi *ennemis = nullptr;  // the decor's enemies
+  ennemi *missiles = nullptr; // enemy missiles, the player's missile, the drill
   ennemi *explosions = nullptr;
-  bonus *objets = nullptr;      // objects on the visible cells, rebuilt every step
+  bonus *objets = nullptr; // objects on the visible cells, rebuilt every step
 
   // Packs (their sizes are in etatjeu: ennemis, objets, elephants, joueur,
   // missiles, explosion, anim).
@@ -39,9 +39,9 @@ struct jeuniveau {
   pixelmap *packanim = nullptr;
   sprite *spritejoueur = nullptr; // pointed at the player's current frame
 
-  const char *motcible = nullptr;    // target word
-  char *mot = nullptr;               // collected word, a MOTTAILLE buffer
-  char *motprecedent = nullptr;      // the word at the start of the step (MOTTAILLE), or none
+  const char *motcible = nullptr; // target word
+  char *mot = nullptr;            // collected word, a MOTTAILLE buffer
+  char *motprecedent = nullptr;   // the word at the start of the step (MOTTAILLE), or none
 
   // Sound: effects go to the sound manager when `son` is given; every effect
   // is also noted in `journalsons` when it is given (tests, replays). The

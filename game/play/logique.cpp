@@ -32,8 +32,8 @@ void objetsreconstruire(jeuniveau &j) {
   j.objets = listeliberer(j.objets);
   const int vuehauteur = (etatjeu.ecranhauteur > 0 ? etatjeu.ecranhauteur : 480) - 96;
   j.objets = objetsvisibles(j.premiere, j.packobjets, etatjeu.blocs.cellulelargeur, etatjeu.blocs.cellulehauteur,
-                            etatjeu.objets.cellulelargeur, etatjeu.objets.cellulehauteur, vuehauteur,
-                            etatjeu.decalagex, etatjeu.decalagey);
+                            etatjeu.objets.cellulelargeur, etatjeu.objets.cellulehauteur, vuehauteur, etatjeu.decalagex,
+                            etatjeu.decalagey);
 }
 
 namespace {
@@ -228,13 +228,19 @@ int popupenregistrement() {
 }
 
 void popupdemarrer(pixelmap *packanim, int scoreavant, int viesavant, int clesavant) {
-  if (etatjeu.score > scoreavant) popuplancer(packanim, &etatjeu.marquescore, 1);
-  else if (etatjeu.score < scoreavant && etatjeu.score > 0) popuplancer(packanim, &etatjeu.marquescore, 0);
+  if (etatjeu.score > scoreavant)
+    popuplancer(packanim, &etatjeu.marquescore, 1);
+  else if (etatjeu.score < scoreavant && etatjeu.score > 0)
+    popuplancer(packanim, &etatjeu.marquescore, 0);
   if (etatjeu.redemarrer) return;
-  if (etatjeu.vies > viesavant) popuplancer(packanim, &etatjeu.marquevies, 1);
-  else if (etatjeu.vies < viesavant && etatjeu.vies > 0) popuplancer(packanim, &etatjeu.marquevies, 0);
-  if (etatjeu.cles > clesavant) popuplancer(packanim, &etatjeu.marquecles, 1);
-  else if (etatjeu.cles < clesavant && etatjeu.cles > 0) popuplancer(packanim, &etatjeu.marquecles, 0);
+  if (etatjeu.vies > viesavant)
+    popuplancer(packanim, &etatjeu.marquevies, 1);
+  else if (etatjeu.vies < viesavant && etatjeu.vies > 0)
+    popuplancer(packanim, &etatjeu.marquevies, 0);
+  if (etatjeu.cles > clesavant)
+    popuplancer(packanim, &etatjeu.marquecles, 1);
+  else if (etatjeu.cles < clesavant && etatjeu.cles > 0)
+    popuplancer(packanim, &etatjeu.marquecles, 0);
 }
 
 void popupanimer(pixelmap *packanim) {

@@ -64,9 +64,9 @@ void missiletirer(jeuniveau &j) {
   const int x = pas > 0 ? etatjeu.x - etatjeu.x % pas : etatjeu.x;
   const int y = pas > 0 ? etatjeu.y - etatjeu.y % pas : etatjeu.y;
   const packmetrique &m = etatjeu.missiles;
-  ennemi *e = ennemicreer(j.packmissiles, 1, 30, etatjeu.colonne, etatjeu.ligne, x, y, m.cellulelargeur,
-                          m.cellulehauteur, m.feuillelargeur, m.feuillehauteur, j.cellule, j.packmissiles,
-                          etatjeu.direction, 1);
+  ennemi *e =
+      ennemicreer(j.packmissiles, 1, 30, etatjeu.colonne, etatjeu.ligne, x, y, m.cellulelargeur, m.cellulehauteur,
+                  m.feuillelargeur, m.feuillehauteur, j.cellule, j.packmissiles, etatjeu.direction, 1);
   if (e != nullptr) j.missiles = listeinserer(j.missiles, e);
 }
 
@@ -105,8 +105,10 @@ int objetappliquer(jeuniveau &j, int numero, decor *cellule) {
   case 28:
   case 29:
     if (1 <= longueur && longueur < total) {
-      if (numero == 28) motajouter(mot, mot[0], 1);
-      else motajouter(mot, mot[longueur - 1], 0);
+      if (numero == 28)
+        motajouter(mot, mot[0], 1);
+      else
+        motajouter(mot, mot[longueur - 1], 0);
       jeuson(j, 8);
       comparer = true;
     }

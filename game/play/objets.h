@@ -26,5 +26,5 @@ void missiletirer(jeuniveau &j);
 void foreusedemarrer(jeuniveau &j);
 
 // Word helpers on a MOTTAILLE buffer. Positions count from 1.
-void motretirer(char *mot, int position);   // nothing outside 1..length
+void motretirer(char *mot, int position);            // nothing outside 1..length
 bool motajouter(char *mot, char lettre, int devant); // false when the buffer is full

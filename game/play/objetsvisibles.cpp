@@ -20,8 +20,10 @@ bonus *objetsvisibles(decor *premiere, pixelmap *packobjets, int tuilel, int tui
     bonus *b = bonuscreer(p->texture, p->x, p->y, p->partage, d->objet, (d->colonne - 1) * objetl,
                           (d->ligne - 1) * objeth, objetl, objeth, d);
     if (b == nullptr) return;
-    if (dernier == nullptr) liste = b;
-    else listeajouter(dernier, b); // after the last one, without walking the list
+    if (dernier == nullptr)
+      liste = b;
+    else
+      listeajouter(dernier, b); // after the last one, without walking the list
     dernier = b;
   });
   return liste;

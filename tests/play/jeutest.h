@@ -60,8 +60,9 @@ inline decor *grillefaire(const std::vector<std::string> &lignes) {
   for (size_t r = 0; r < lignes.size(); ++r)
     for (size_t c = 0; c < lignes[r].size(); ++c) {
       const char k = lignes[r][c];
-      decorcellule(g, static_cast<int>(c) + 1, static_cast<int>(r) + 1)->tuile =
-          k == '#' ? MUR : k == '^' ? PIEGE : SOL;
+      decorcellule(g, static_cast<int>(c) + 1, static_cast<int>(r) + 1)->tuile = k == '#'   ? MUR
+                                                                                 : k == '^' ? PIEGE
+                                                                                            : SOL;
     }
   return g;
 }
@@ -109,8 +110,8 @@ protected:
   }
   void TearDown() override {
     jeuliberer(j);
-    for (pixelmap *p : {j.packennemis, j.packobjets, j.packmissiles, j.packexplosion, j.packelephants, j.packjoueur,
-                        j.packanim})
+    for (pixelmap *p :
+         {j.packennemis, j.packobjets, j.packmissiles, j.packexplosion, j.packelephants, j.packjoueur, j.packanim})
       listeliberer(p);
     horlogefixer(nullptr);
   }

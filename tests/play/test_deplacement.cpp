@@ -46,11 +46,13 @@ TEST_F(Deplacement, CellChangesAtTheBoundaryAndTurningBackReturnsToTheCellLeft) 
 // is walled too.
 TEST_F(Deplacement, HoldingAgainstAWallSlidesAlongIt) {
   const std::vector<std::string> carte = {
+      // clang-format off
       "#######",
       "#..#..#",
       "#..#..#",
       "#.....#",
       "#######",
+      // clang-format on
   };
   struct Cas {
     int derniervertical;
@@ -58,9 +60,9 @@ TEST_F(Deplacement, HoldingAgainstAWallSlidesAlongIt) {
     Position attendue;
     int direction;
   } cas[] = {
-      {DIR_BAS, 1, {3, 3, 96, 49}, DIR_BAS},     // slides down at once
-      {DIR_BAS, 96, {3, 4, 96, 144}, DIR_BAS},   // down two rows: column 4 is open there
-      {DIR_BAS, 97, {4, 4, 97, 144}, DIR_DROITE}, // then right
+      {DIR_BAS, 1, {3, 3, 96, 49}, DIR_BAS},       // slides down at once
+      {DIR_BAS, 96, {3, 4, 96, 144}, DIR_BAS},     // down two rows: column 4 is open there
+      {DIR_BAS, 97, {4, 4, 97, 144}, DIR_DROITE},  // then right
       {DIR_AUCUNE, 5, {3, 2, 96, 48}, DIR_DROITE}, // up is walled too: no move at all
       {DIR_HAUT, 5, {3, 2, 96, 48}, DIR_DROITE},
   };
@@ -76,11 +78,13 @@ TEST_F(Deplacement, HoldingAgainstAWallSlidesAlongIt) {
 
 TEST_F(Deplacement, VerticalMovesSlideInTheLastHorizontalDirection) {
   const std::vector<std::string> carte = {
+      // clang-format off
       "######",
       "#....#",
       "#.#..#",
       "#.#..#",
       "######",
+      // clang-format on
   };
   charger(carte, 3, 2);
   etatjeu.dernierhorizontal = DIR_GAUCHE;
@@ -211,8 +215,8 @@ TEST(AnimationJoueur, FrameStepCyclesTheFourFramesOfTheDirection) {
   struct Cas {
     int direction, courante, suivante;
   } cas[] = {
-      {DIR_BAS, 17, 18},    {DIR_BAS, 19, 20},   {DIR_BAS, 20, 17},     {DIR_BAS, 25, 17},
-      {DIR_HAUT, 24, 21},   {DIR_HAUT, 23, 24},  {DIR_DROITE, 17, 25},  {DIR_DROITE, 27, 28},
+      {DIR_BAS, 17, 18},    {DIR_BAS, 19, 20},    {DIR_BAS, 20, 17},    {DIR_BAS, 25, 17},
+      {DIR_HAUT, 24, 21},   {DIR_HAUT, 23, 24},   {DIR_DROITE, 17, 25}, {DIR_DROITE, 27, 28},
       {DIR_GAUCHE, 28, 29}, {DIR_GAUCHE, 32, 29}, {DIR_AUCUNE, 22, 22},
   };
   for (const Cas &c : cas)

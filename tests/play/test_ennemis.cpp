@@ -40,13 +40,20 @@ TEST_F(Ennemis, WanderTakesTheFirstOpenNeighbourInOrder) {
     bool g, d, h, b; // open neighbours
     int attendue;    // -1: stays
   } cas[] = {
-      {"right, open ahead", D, 1, 1, 1, 1, D},  {"right, dead end", D, 1, 0, 1, 1, B},
-      {"right, no down", D, 1, 0, 1, 0, G},     {"right, only up", D, 0, 0, 1, 0, H},
-      {"right, closed", D, 0, 0, 0, 0, -1},     {"left", G, 0, 1, 1, 1, H},
-      {"left, no up", G, 0, 1, 0, 1, D},        {"left, only down", G, 0, 0, 0, 1, B},
-      {"up", H, 1, 1, 0, 1, D},                 {"up, no right", H, 1, 0, 0, 1, B},
-      {"up, only left", H, 1, 0, 0, 0, G},      {"down", B, 1, 1, 1, 0, G},
-      {"down, no left", B, 0, 1, 1, 0, H},      {"down, only right", B, 0, 1, 0, 0, D},
+      {"right, open ahead", D, 1, 1, 1, 1, D},
+      {"right, dead end", D, 1, 0, 1, 1, B},
+      {"right, no down", D, 1, 0, 1, 0, G},
+      {"right, only up", D, 0, 0, 1, 0, H},
+      {"right, closed", D, 0, 0, 0, 0, -1},
+      {"left", G, 0, 1, 1, 1, H},
+      {"left, no up", G, 0, 1, 0, 1, D},
+      {"left, only down", G, 0, 0, 0, 1, B},
+      {"up", H, 1, 1, 0, 1, D},
+      {"up, no right", H, 1, 0, 0, 1, B},
+      {"up, only left", H, 1, 0, 0, 0, G},
+      {"down", B, 1, 1, 1, 0, G},
+      {"down, no left", B, 0, 1, 1, 0, H},
+      {"down, only right", B, 0, 1, 0, 0, D},
   };
   for (const Cas &c : cas) {
     charger(croix(c.g, c.d, c.h, c.b), 3, 3);
@@ -81,7 +88,7 @@ TEST_F(Ennemis, WanderBetweenRowsTurnsAlongTheOtherAxis) {
 // horizontally first, positive vertically first.
 TEST_F(Ennemis, ChaseDecidesByTheSharedSign) {
   struct Cas {
-    int signe;        // before the decision
+    int signe;          // before the decision
     int colonne, ligne; // the player's cell; the chaser stands at (4, 4)
     int attendue;
   } cas[] = {
@@ -138,8 +145,8 @@ TEST_F(Ennemis, PatrolsTurnBackAtWalls) {
     bool g, d, h, b;
     int attendue; // -1: stays
   } cas[] = {
-      {"horizontal, open", 14, G, 1, 1, 1, 1, G}, {"horizontal, wall ahead", 14, G, 0, 1, 1, 1, D},
-      {"horizontal, boxed", 14, D, 0, 0, 1, 1, -1}, {"horizontal, facing up", 14, H, 1, 1, 1, 1, -1},
+      {"horizontal, open", 14, G, 1, 1, 1, 1, G},     {"horizontal, wall ahead", 14, G, 0, 1, 1, 1, D},
+      {"horizontal, boxed", 14, D, 0, 0, 1, 1, -1},   {"horizontal, facing up", 14, H, 1, 1, 1, 1, -1},
       {"vertical, wall below", 15, B, 1, 1, 1, 0, H}, {"vertical, open", 25, B, 1, 1, 1, 1, B},
   };
   for (const Cas &c : cas) {
@@ -179,7 +186,10 @@ TEST_F(Ennemis, FiringEnemiesShootOnTheirCadence) {
     int type, image, face;
     int missile, premiere, direction;
   } cas[] = {
-      {22, 17, G, 6, 65, -1}, {20, 33, G, 8, 72, -1}, {26, 17, G, 6, 65, B}, {27, 49, B, 8, 72, G},
+      {22, 17, G, 6, 65, -1},
+      {20, 33, G, 8, 72, -1},
+      {26, 17, G, 6, 65, B},
+      {27, 49, B, 8, 72, G},
   };
   for (const Cas &c : cas) {
     charger(salle(12, 12), 2, 2);
@@ -273,17 +283,16 @@ TEST(Rectangles, CornersAgainstTheSolidPartOfARecord) {
   e.y = 100;
   e.largeur = 48;
   e.hauteur = 64;
-  enum { ENNEMI, MISSILE, TIR } ;
+  enum { ENNEMI, MISSILE, TIR };
   struct Cas {
     int genre, x, y;
     bool touche;
   } cas[] = {
-      {ENNEMI, 73, 100, true},   {ENNEMI, 72, 100, false},  {ENNEMI, 126, 100, true},
-      {ENNEMI, 127, 100, false}, {ENNEMI, 100, 126, true},  {ENNEMI, 100, 127, false},
-      {ENNEMI, 100, 73, true},   {ENNEMI, 100, 72, false},  {MISSILE, 124, 100, true},
-      {MISSILE, 125, 100, false}, {MISSILE, 76, 100, true}, {MISSILE, 75, 100, false},
-      {MISSILE, 100, 124, true}, {TIR, 123, 100, true},     {TIR, 124, 100, false},
-      {TIR, 76, 100, true},      {TIR, 75, 100, false},
+      {ENNEMI, 73, 100, true},   {ENNEMI, 72, 100, false},   {ENNEMI, 126, 100, true}, {ENNEMI, 127, 100, false},
+      {ENNEMI, 100, 126, true},  {ENNEMI, 100, 127, false},  {ENNEMI, 100, 73, true},  {ENNEMI, 100, 72, false},
+      {MISSILE, 124, 100, true}, {MISSILE, 125, 100, false}, {MISSILE, 76, 100, true}, {MISSILE, 75, 100, false},
+      {MISSILE, 100, 124, true}, {TIR, 123, 100, true},      {TIR, 124, 100, false},   {TIR, 76, 100, true},
+      {TIR, 75, 100, false},
   };
   for (const Cas &c : cas) {
     bool t;

@@ -57,8 +57,8 @@ TEST_F(Logique, MissilesAndEnemiesMoveOnTheirCadences) {
   EXPECT_EQ(pasmissile, (std::vector<int>{2, 4, 6, 8, 10, 12}));
 
   objetappliquer(j, 37, nullptr);
-  j.explosions = ennemicreer(j.packexplosion, 1, 9, 5, 5, 192, 192, 48, 64, 256, 64, nullptr, j.packexplosion,
-                             DIR_DROITE, 1);
+  j.explosions =
+      ennemicreer(j.packexplosion, 1, 9, 5, 5, 192, 192, 48, 64, 256, 64, nullptr, j.packexplosion, DIR_DROITE, 1);
   const int ex = e->x, mx = j.missiles->x;
   pas(6);
   EXPECT_EQ(j.explosions, nullptr) << "explosions go on while frozen";

@@ -235,8 +235,8 @@ TEST_F(Objets, VisibleObjectListCoversTheViewOnly) {
   struct Cas {
     int colonne, ligne, objet;
     bool visible;
-  } cas[] = {{5, 6, 1, true},     {18, 14, 55, true}, {19, 10, 2, false}, {4, 10, 3, false},
-             {10, 15, 4, false},  {10, 5, 5, false},  {12, 12, 56, false}};
+  } cas[] = {{5, 6, 1, true},    {18, 14, 55, true}, {19, 10, 2, false}, {4, 10, 3, false},
+             {10, 15, 4, false}, {10, 5, 5, false},  {12, 12, 56, false}};
   for (const Cas &c : cas) objetposer(c.colonne, c.ligne, c.objet);
   pas(1);
   std::vector<std::pair<int, int>> vus;

@@ -61,8 +61,9 @@ TEST_P(Dore, ReplayPrintsTheRecordedState) {
   EXPECT_NE(sortie.find("== end: won"), std::string::npos) << "the script wins the level";
 }
 
-INSTANTIATE_TEST_SUITE_P(Niveaux, Dore, ::testing::ValuesIn(REJEUX),
-                         [](const ::testing::TestParamInfo<Rejeu> &i) { return "niveau" + std::to_string(i.param.niveau); });
+INSTANTIATE_TEST_SUITE_P(Niveaux, Dore, ::testing::ValuesIn(REJEUX), [](const ::testing::TestParamInfo<Rejeu> &i) {
+  return "niveau" + std::to_string(i.param.niveau);
+});
 
 TEST(Rejeu, BadScriptsAndMissingDecorsAreReported) {
   rejeuoptions o;
