@@ -53,15 +53,25 @@ def shift_mask(mask, dx, dy):
 
 
 def grow_mask(mask, r):
-    """Mask dilated by r pixels (round brush)."""
+    """Mask dilated by r pixels with a round brush (max over the disc's offsets)."""
     r = int(round(r))
-    if r <= 0:
+    box = mask.getbbox()
+    if r <= 0 or box is None:
         return mask
-    # MaxFilter is square; two passes of a small one round the corners.
-    if r >= 3:
-        m = mask.filter(ImageFilter.MaxFilter(2 * (r // 2) + 1))
-        return m.filter(ImageFilter.MaxFilter(2 * (r - r // 2) + 1)) if r - r // 2 > 0 else m
-    return mask.filter(ImageFilter.MaxFilter(2 * r + 1))
+    # work on the bounding box grown by r only
+    x0, y0 = max(0, box[0] - r), max(0, box[1] - r)
+    x1, y1 = min(mask.width, box[2] + r), min(mask.height, box[3] + r)
+    a = np.asarray(mask.crop((x0, y0, x1, y1)))
+    h, w = a.shape
+    p = np.pad(a, r)
+    out = a.copy()
+    for dy in range(-r, r + 1):
+        for dx in range(-r, r + 1):
+            if dx * dx + dy * dy <= r * r + r * 0.8:
+                np.maximum(out, p[r + dy:r + dy + h, r + dx:r + dx + w], out=out)
+    full = blank_mask(mask.size)
+    full.paste(Image.fromarray(out, "L"), (x0, y0))
+    return full
 
 
 def mask_and(a, b):
@@ -123,8 +133,12 @@ class Canvas:
         return m
 
     def fill_mask(self, mask, color):
-        layer = Image.new("RGBA", self.size, _rgba(color))
-        self.img.paste(layer, (0, 0), mask)
+        box = mask.getbbox()
+        if box is None:
+            return
+        # only the mask's bounding box is touched: shapes are small, canvases not
+        layer = Image.new("RGBA", (box[2] - box[0], box[3] - box[1]), _rgba(color))
+        self.img.paste(layer, box[:2], mask.crop(box))
 
     # flat shapes
     def ellipse(self, box, fill, line=0.0):

@@ -59,15 +59,18 @@ def legs(fg, pants, shoes, hip, gap=4.5, w=5.5, skirt_only=False):
     """Two legs with shoes; walk from the frame number."""
     b = fg.bob
     if fg.side:
-        sw = (4, 0, -4, 0)[fg.f]
+        # legs swing from the hip: an open stride on contact frames, together
+        # on passing frames; the far leg is darker
+        sw = (5, 0, -5, 0)[fg.f]
         for order, off in ((0, -sw), (1, sw)):   # back leg first
-            x = CX + off
             dk = order == 0
             pt = (pants[2], pants[0], P.OUTLINE) if dk else pants
             st = (shoes[2], shoes[0], P.OUTLINE) if dk else shoes
-            foot = FOOT - (1 if off and order == 1 and sw > 0 else 0)
-            fg.sh("rect", (x - w / 2, hip + b, x + w / 2, foot - 2), pt, radius=2, depth=1, rim=0)
-            fg.sh("ellipse", (x - 3, foot - 4.5, x + 5, foot), st, depth=1, rim=0.5)
+            foot = FOOT - (1 if order == 1 and sw > 0 else 0)
+            fx = CX + off
+            fg.sh("line", [(CX + off * 0.2, hip + 1 + b), (fx, foot - 3)], pt, width=w, depth=1,
+                  rim=0)
+            fg.sh("ellipse", (fx - 3, foot - 4.5, fx + 5, foot), st, depth=1, rim=0.5)
     else:
         for i in (-1, 1):
             lift = 2 if fg.step == i else 0
@@ -85,12 +88,15 @@ def arms(fg, sleeve, hand, top, half, length=10, front=True):
     """Arms beside a torso of half-width `half`; swing with the walk."""
     b = fg.bob
     if fg.side:
-        sw = (3, 0, -3, 0)[fg.f]
-        x0, y0 = CX + 0.5, top + 2 + b
-        x1, y1 = CX + sw * 1.2 + 0.5, top + length + b
+        # the near arm swings against the near leg; its sleeve is a shade
+        # darker than the body so it reads as an arm, not a strap
+        sw = (-4, 0, 4, 0)[fg.f]
+        x0, y0 = CX + 0.5, top + 2.5 + b
+        x1, y1 = CX + sw + 0.5, top + length + b
         if front:
-            fg.sh("line", [(x0, y0), (x1, y1)], sleeve, width=5.5, depth=1, rim=0)
-            fg.sh("ellipse", (x1 - 2.6, y1 - 1.5, x1 + 2.6, y1 + 3.5), hand, depth=0.8, rim=0)
+            sl = (D.shade(sleeve[0], -0.12), sleeve[0], sleeve[2])
+            fg.sh("line", [(x0, y0), (x1, y1)], sl, width=6, depth=1, rim=0.5)
+            fg.sh("ellipse", (x1 - 3, y1 - 1.5, x1 + 3, y1 + 4), hand, depth=0.8, rim=0.4)
         return
     for i in (-1, 1):
         swing = fg.step * i if fg.d == "down" else -fg.step * i
@@ -130,9 +136,9 @@ def child(p, d, f):
 
     # back arm in side views
     if fg.side:
-        sw = (3, 0, -3, 0)[f]
+        sw = (-4, 0, 4, 0)[f]
         x0, y0 = CX - 0.5, top + 2 + b
-        x1, y1 = CX - sw * 1.2, top + 10 + b
+        x1, y1 = CX - sw, top + 10 + b
         dk = (p["shirt"][2], p["shirt"][0], P.OUTLINE)
         fg.sh("line", [(x0, y0), (x1, y1)], dk, width=5, depth=1, rim=0)
 

@@ -500,7 +500,8 @@ def yeti(d, f):
         fg.sh("ellipse", (CX + 1, 27 + b, CX + 15, 45 + b), face_t, depth=1.5, rim=0.5, line=0.8)
         eyes(fg, 33 + b, side_dx=6)
         teeth(fg, CX + 10, 40 + b, n=2, w=2)
-        fg.sh("ellipse", (CX - 6, 38 + b, CX + 2, 50 + b), fur, depth=1, rim=0)
+        sw = (-3, 0, 3, 0)[f]
+        fg.sh("line", [(CX - 3, 38 + b), (CX - 2 + sw, 48 + b)], fur, width=6, depth=1, rim=0.4)
     return finish(fg)
 
 

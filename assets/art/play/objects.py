@@ -260,8 +260,6 @@ def heart(good):
                      line=1.0, depth=2, rim=0.8)
             c.shaded("polygon", [(x + 2.5, y - 0.5) for x, y in right], BAD, line=1.0, depth=2,
                      rim=0.8)
-            c.ellipse((6, 34, 16, 44), P.OUTLINE)
-            c.text((11, 39), "1", 8, P.WHITE)
             badge(c, 38, 38, "-", BAD, r=6)
     return item(paint, shadow=(8, 32, 40, 44))
 

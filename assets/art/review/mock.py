@@ -211,7 +211,7 @@ def screen(data, tiles_name, spec):
             img = cell(plc, v + 1) if plc else missing((dw, dh), str(v if v < 10 else ":"))
             out.alpha_composite(img, (x + i * dw, dy))
 
-    icon(4 + 6, 7)
+    icon(4 + 3, 7)   # the player on the field (first image 41) is character 3
     digits([3], iw + 17)
     icon(3, K)
     digits([1], K + iw + 10)
