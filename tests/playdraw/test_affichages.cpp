@@ -157,6 +157,16 @@ TEST_F(Logiciel, HudSpritesTakeTheCharacterAndValues) {
   EXPECT_EQ(outils::pixel(s, 311, 0), outils::couleur(1, 0, 0, 0));
   EXPECT_EQ(outils::pixel(s, 57, 14), outils::couleur(3, 9, 0, 0));
   EXPECT_EQ(index, 9);
+  // A sprite made and drawn in one call does not own the pack's picture.
+  const pixelmap *r5 = listenieme(ind.liste, 5);
+  sprite *seul = spritecreerafficher(s, 0, r5->surface, r5->x, r5->y, 1, -1, 600, 400, 40, 40, 512, 64);
+  ASSERT_NE(seul, nullptr);
+  EXPECT_EQ(seul->proprietaire, 0);
+  EXPECT_EQ(seul->reserve0, 0);
+  EXPECT_EQ(seul->reserve3, 3);
+  EXPECT_EQ(outils::pixel(s, 600, 400), outils::couleur(1, 4, 0, 0));
+  EXPECT_EQ(outils::pixel(s, 639, 439), outils::couleur(1, 4, 39, 39));
+  spriteliberer(seul);
   spritesliberer(h.liste);
   SDL_FreeSurface(s);
   for (const packjeu *p : {&ind, &gain, &perte, &plc}) pixelmapsliberer(p->liste);
