@@ -32,7 +32,7 @@ endfunction()
 # shared test main) or the macros of the same names. Label "gl" or "e2e" for
 # tests that open an OpenGL window (leak checking off: driver noise).
 function(verbolix_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   # A test whose sources are still being written is left out, not fatal to
   # the whole configuration.
   foreach(src ${T_SOURCES})
@@ -46,7 +46,6 @@ function(verbolix_test name)
   endforeach()
   add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/testmain.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     VERBOLIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VERBOLIX_DATA_DIR="${VERBOLIX_DATA_DIR}"
     VERBOLIX_BINARY_DIR="${CMAKE_BINARY_DIR}")

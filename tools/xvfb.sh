@@ -1,6 +1,7 @@
 # Sourced: verbolix_start_xvfb WxHxD [Xvfb options] starts a virtual X server
 # on a free display between :120 and :499, waits until it accepts clients, exports DISPLAY and VERBOLIX_XVFB_PID, and
-# kills the server when the shell exits.
+# kills the server when the shell exits. -noreset: a server that resets when
+# its last client leaves refuses the connections that arrive meanwhile.
 verbolix_start_xvfb() {
   local n numero
   numero=$(mktemp)
@@ -10,7 +11,7 @@ verbolix_start_xvfb() {
   for n in $(seq "$debut" 499) $(seq 120 "$debut"); do
     [ -e "/tmp/.X$n-lock" ] && continue
     : >"$numero"
-    Xvfb ":$n" -displayfd 3 -screen 0 "$1" -nolisten tcp +extension GLX "${@:2}" 3>"$numero" >/dev/null 2>&1 &
+    Xvfb ":$n" -displayfd 3 -noreset -screen 0 "$1" -nolisten tcp +extension GLX "${@:2}" 3>"$numero" >/dev/null 2>&1 &
     VERBOLIX_XVFB_PID=$!
     for _ in $(seq 100); do
       # Ready once it has written its number and a client gets through.

@@ -4,7 +4,6 @@
 #include "pixelmaps.h"
 #include "packformat.h"
 #include "textures.h"
-#include "testoutils.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -17,7 +16,7 @@ namespace {
 
 struct Fenetre : ::testing::Test {
   static void SetUpTestSuite() {
-    ASSERT_EQ(sdlinitialiser(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     ASSERT_NE(ecranouvrir(0), nullptr) << SDL_GetError();
   }
   static void TearDownTestSuite() { SDL_Quit(); }
