@@ -22,8 +22,7 @@ void pouceposer(SDL_Surface *destination, sprite *haut, sprite *milieu, sprite *
   int y = debut + 2 * piece - 20;
   for (; y + piece <= fin; y += piece) piecedessiner(destination, milieu, x, y, tl, th);
   const int reste = fin - y;
-  if (reste > 0 && milieu != nullptr && milieu->texture == 0 && milieu->surface != nullptr &&
-      destination != nullptr) {
+  if (reste > 0 && milieu != nullptr && milieu->texture == 0 && milieu->surface != nullptr && destination != nullptr) {
     SDL_Rect src{static_cast<Sint16>(milieu->sourcex), static_cast<Sint16>(milieu->sourcey),
                  static_cast<Uint16>(milieu->largeur), static_cast<Uint16>(reste)};
     SDL_Rect dst{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
@@ -51,9 +50,12 @@ void ascenseurpageafficher(SDL_Surface *destination, sprite *pistehaut, sprite *
                            int lignesparpage, int premiere) {
   const int piste = ecranh - 3 * piece;
   *longueur = static_cast<float>(piste / 8);
-  if (premiere == 1) *decalage = 0;
-  else if (premiere >= lignes - lignesparpage) *decalage = static_cast<float>(piste) - *longueur;
-  else *decalage = static_cast<float>(premiere * piste / 64);
+  if (premiere == 1)
+    *decalage = 0;
+  else if (premiere >= lignes - lignesparpage)
+    *decalage = static_cast<float>(piste) - *longueur;
+  else
+    *decalage = static_cast<float>(premiere * piste / 64);
 
   const int x = ecranl - marge;
   const int finpiste = ecranh - 3 * piece - 1;
@@ -64,13 +66,12 @@ void ascenseurpageafficher(SDL_Surface *destination, sprite *pistehaut, sprite *
   piecedessiner(destination, pistebas, x, finpiste, tl, th);
 
   const int debut = piece + static_cast<int>(std::lround(*decalage)) - 20;
-  pouceposer(destination, poucehaut, poucemilieu, poucebas, x, debut,
-             debut + static_cast<int>(*longueur) + 20, piece, tl, th);
+  pouceposer(destination, poucehaut, poucemilieu, poucebas, x, debut, debut + static_cast<int>(*longueur) + 20, piece,
+             tl, th);
 }
 
-void optionafficher(SDL_Surface *destination, police *p, cellule *messages, int k, sprite *icone,
-                    pixelmap **curseur, int *index, int valeur, int h, int t, float dx, float dy, float tl,
-                    float th) {
+void optionafficher(SDL_Surface *destination, police *p, cellule *messages, int k, sprite *icone, pixelmap **curseur,
+                    int *index, int valeur, int h, int t, float dx, float dy, float tl, float th) {
   if ((k == 1 || k == 2) && icone != nullptr && *curseur != nullptr)
     *curseur = spritecelluleafficher(destination, *curseur, valeur, index, icone, tl, th, dx, dy);
   static const int aide[4] = {2, 3, 5, 6};

@@ -34,5 +34,5 @@ void ascenseurpageafficher(SDL_Surface *destination, sprite *pistehaut, sprite *
 // the entry sprite's place less (dx, dy); for every entry its help message
 // (2, 3, 5, 6 of `messages`) at (10, t + k x h + 40 + 90 x (k - 1)) in the
 // font's colour.
-void optionafficher(SDL_Surface *destination, police *p, cellule *messages, int k, sprite *icone,
-                    pixelmap **curseur, int *index, int valeur, int h, int t, float dx, float dy, float tl, float th);
+void optionafficher(SDL_Surface *destination, police *p, cellule *messages, int k, sprite *icone, pixelmap **curseur,
+                    int *index, int valeur, int h, int t, float dx, float dy, float tl, float th);

@@ -80,8 +80,8 @@ SDL_Surface *bandeausurfacecreer(SDL_Surface *ecran, cellule *textes, police *p,
   return s;
 }
 
-void bandeaucreer(SDL_Surface *ecran, cellule *textes, police *p, int niveau, uint32_t *texture,
-                  pixelmap **curseurfond, int *indexfond, int W, int H) {
+void bandeaucreer(SDL_Surface *ecran, cellule *textes, police *p, int niveau, uint32_t *texture, pixelmap **curseurfond,
+                  int *indexfond, int W, int H) {
   if (*texture != 0) {
     glDeleteTextures(1, texture);
     *texture = 0;
@@ -154,8 +154,8 @@ void indicateursafficher(uint32_t bandeau, float bl, float bh, pixelmap **curseu
     // The left strip is given a taller texture than it has: it shows a
     // shorter part of the column, stretched.
     texturedessiner(bandeau, &lien, BANDECOLONNE, 0, bl, bh + 100, 0, BANDEAUHAUTEUR, BANDELARGEUR, bande, 0);
-    texturedessiner(bandeau, &lien, BANDECOLONNE, 0, bl, bh, ECRANLARGEUR - BANDELARGEUR, BANDEAUHAUTEUR,
-                    BANDELARGEUR, bande, 0);
+    texturedessiner(bandeau, &lien, BANDECOLONNE, 0, bl, bh, ECRANLARGEUR - BANDELARGEUR, BANDEAUHAUTEUR, BANDELARGEUR,
+                    bande, 0);
   }
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_BLEND);
@@ -202,9 +202,9 @@ void panneaudessiner(SDL_Surface *destination, pixelmap *lettres, int lettrel, i
               static_cast<int>(minitl), static_cast<int>(minith));
 }
 
-void panneauafficher(uint32_t bandeau, float bl, float bh, pixelmap *lettres, int lettrel, int lettreh,
-                     float lettretl, float lettreth, pixelmap *mini, int minil, int minih, float minitl,
-                     float minith, const char *cible, const char *mot, int sens) {
+void panneauafficher(uint32_t bandeau, float bl, float bh, pixelmap *lettres, int lettrel, int lettreh, float lettretl,
+                     float lettreth, pixelmap *mini, int minil, int minih, float minitl, float minith,
+                     const char *cible, const char *mot, int sens) {
   if (bandeau != 0) {
     uint32_t lien = 0;
     texturedessiner(bandeau, &lien, 0, BANDEAUBAS, bl, bh, 0, ECRANHAUTEUR - BANDEAUHAUTEUR, ECRANLARGEUR,

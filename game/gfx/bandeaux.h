@@ -55,8 +55,8 @@ void tempsdecomposer(int secondes, int enregistrements[5]);
 SDL_Surface *bandeausurfacecreer(SDL_Surface *ecran, cellule *textes, police *p, int niveau, pixelmap **curseurfond,
                                  int *indexfond, int W, int H);
 // The same picture as a texture in *texture (the old one deleted first).
-void bandeaucreer(SDL_Surface *ecran, cellule *textes, police *p, int niveau, uint32_t *texture,
-                  pixelmap **curseurfond, int *indexfond, int W, int H);
+void bandeaucreer(SDL_Surface *ecran, cellule *textes, police *p, int niveau, uint32_t *texture, pixelmap **curseurfond,
+                  int *indexfond, int W, int H);
 
 // What the indicators show this frame.
 struct indicateursvaleurs {
@@ -89,9 +89,9 @@ void panneaudessiner(SDL_Surface *destination, pixelmap *lettres, int lettrel, i
                      float lettreth, pixelmap *mini, int minil, int minih, float minitl, float minith,
                      const char *cible, const char *mot, int sens);
 // Bottom band and the word panel.
-void panneauafficher(uint32_t bandeau, float bl, float bh, pixelmap *lettres, int lettrel, int lettreh,
-                     float lettretl, float lettreth, pixelmap *mini, int minil, int minih, float minitl,
-                     float minith, const char *cible, const char *mot, int sens);
+void panneauafficher(uint32_t bandeau, float bl, float bh, pixelmap *lettres, int lettrel, int lettreh, float lettretl,
+                     float lettreth, pixelmap *mini, int minil, int minih, float minitl, float minith,
+                     const char *cible, const char *mot, int sens);
 
 // A sprite from the given picture, drawn once (no present). None after the
 // constructor's message when it cannot be allocated.

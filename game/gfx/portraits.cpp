@@ -45,9 +45,8 @@ void portraitafficher(SDL_Surface *destination, const char *prefixe, int numero,
     const int sx = image->w > fl ? (image->w - fl) / 2 + 2 : 2;
     const int sy = image->h > fh ? (image->h - fh) / 2 + 2 : 2;
     if (gris == 1) grisrendre(sx, sy, image, fl - 4, fh - 4);
-    bitmapcopier(image, static_cast<int16_t>(sx), static_cast<int16_t>(sy), destination,
-                 arrondi(cadre->x - dx + 2), arrondi(cadre->y - dy + 2), static_cast<int16_t>(fl - 4),
-                 static_cast<int16_t>(fh - 4));
+    bitmapcopier(image, static_cast<int16_t>(sx), static_cast<int16_t>(sy), destination, arrondi(cadre->x - dx + 2),
+                 arrondi(cadre->y - dy + 2), static_cast<int16_t>(fl - 4), static_cast<int16_t>(fh - 4));
   }
   SDL_FreeSurface(image);
 }
@@ -123,9 +122,9 @@ int avatarappliquer(SDL_Surface *destination, const char *prefixe, int joueurnum
   return copie;
 }
 
-void profilencadrer(SDL_Surface *destination, police *p, sprite *cadrecourant, int n, sprite **cadres,
-                    joueur *joueurs, pixelmap *curseur, float dx, float dy, int cadrel, int cadreh, float tl,
-                    float th, const char *prefixe) {
+void profilencadrer(SDL_Surface *destination, police *p, sprite *cadrecourant, int n, sprite **cadres, joueur *joueurs,
+                    pixelmap *curseur, float dx, float dy, int cadrel, int cadreh, float tl, float th,
+                    const char *prefixe) {
   const pixelmap *image = curseur != nullptr ? curseur->suivant : nullptr;
   sprite *cadre = n >= 1 && cadres != nullptr ? cadres[n - 1] : nullptr;
   auto encadrer = [&](sprite *c) {

@@ -41,6 +41,6 @@ int avatarappliquer(SDL_Surface *destination, const char *prefixe, int joueurnum
 // pack and are drawn with the player's picture in them; the name of player n
 // is written in yellow under frame n (shortened with "..." when wider than
 // 100 pixels) and in full beside the current-profile frame.
-void profilencadrer(SDL_Surface *destination, police *p, sprite *cadrecourant, int n, sprite **cadres,
-                    joueur *joueurs, pixelmap *curseur, float dx, float dy, int cadrel, int cadreh, float tl,
-                    float th, const char *prefixe);
+void profilencadrer(SDL_Surface *destination, police *p, sprite *cadrecourant, int n, sprite **cadres, joueur *joueurs,
+                    pixelmap *curseur, float dx, float dy, int cadrel, int cadreh, float tl, float th,
+                    const char *prefixe);

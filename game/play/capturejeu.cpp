@@ -88,10 +88,10 @@ void obscuritecopier(SDL_Surface *s, int px, int py, int pl, int ph, int rayon, 
 
 SDL_Surface *ecranjeucapturer(SDL_Surface *ecran, cellule *textes, police *p, int niveau, const char *cible,
                               const char *mot, int imagejoueur, int vies, int cles, int score, int temps,
-                              const char *packblocs, const char *packobjets, const char *packennemis,
-                              decor *premiere, int decalagex, int decalagey, int ennemidevant, int joueurvisible,
-                              ennemi *ennemis, ennemi *missiles, ennemi *explosions, int rayon,
-                              pixelmap **curseurfond, int *indexfond, const char *packtemporaire) {
+                              const char *packblocs, const char *packobjets, const char *packennemis, decor *premiere,
+                              int decalagex, int decalagey, int ennemidevant, int joueurvisible, ennemi *ennemis,
+                              ennemi *missiles, ennemi *explosions, int rayon, pixelmap **curseurfond, int *indexfond,
+                              const char *packtemporaire) {
   if (ecran == nullptr) return nullptr;
   SDL_Surface *s = surfacecreer(ECRANLARGEUR, ECRANHAUTEUR, ecran->format->BitsPerPixel, ecran);
   if (s == nullptr) return nullptr;
@@ -101,8 +101,7 @@ SDL_Surface *ecranjeucapturer(SDL_Surface *ecran, cellule *textes, police *p, in
   SDL_Surface *bande =
       bandeausurfacecreer(ecran, textes, p, niveau, curseurfond, indexfond, ECRANLARGEUR, ECRANHAUTEUR);
   const pixelmap *fond = *curseurfond;
-  if (fond != nullptr && *indexfond == 2)
-    copier(fond->surface, fond->x, fond->y, s, 0, 0, ECRANLARGEUR, ECRANHAUTEUR);
+  if (fond != nullptr && *indexfond == 2) copier(fond->surface, fond->x, fond->y, s, 0, 0, ECRANLARGEUR, ECRANHAUTEUR);
   if (bande != nullptr) {
     bandeauxcopier(bande, s);
     SDL_FreeSurface(bande);
@@ -139,16 +138,21 @@ SDL_Surface *ecranjeucapturer(SDL_Surface *ecran, cellule *textes, police *p, in
   // missile, the drill, the explosions, and the enemies with their missiles.
   auto sourcede = [&](const ennemi *e) {
     switch (e->type) {
-    case 30: return missilepack.surface();
-    case 7: return elephants.surface();
-    case 9: return explosion.surface();
-    default: return ennemipack.surface();
+    case 30:
+      return missilepack.surface();
+    case 7:
+      return elephants.surface();
+    case 9:
+      return explosion.surface();
+    default:
+      return ennemipack.surface();
     }
   };
   const decor *d = premiere;
   const int vx = ((d != nullptr ? d->colonne : etatjeu.premierecolonne) - 1) * tl + decalagex;
   const int vy = ((d != nullptr ? d->ligne : etatjeu.premiereligne) - 1) * th + decalagey;
-  for (const ennemi *e = missiles; e != nullptr; e = e->suivant) enregistrementcopier(s, e, sourcede(e), vx, vy, th, vh);
+  for (const ennemi *e = missiles; e != nullptr; e = e->suivant)
+    enregistrementcopier(s, e, sourcede(e), vx, vy, th, vh);
   // Lower enemies over higher ones, as the live screen sorts them; the
   // caller's list is left in its order.
   std::vector<const ennemi *> tries;

@@ -25,7 +25,7 @@
 // seconds are read from etatjeu.
 SDL_Surface *ecranjeucapturer(SDL_Surface *ecran, cellule *textes, police *p, int niveau, const char *cible,
                               const char *mot, int imagejoueur, int vies, int cles, int score, int temps,
-                              const char *packblocs, const char *packobjets, const char *packennemis,
-                              decor *premiere, int decalagex, int decalagey, int ennemidevant, int joueurvisible,
-                              ennemi *ennemis, ennemi *missiles, ennemi *explosions, int rayon,
-                              pixelmap **curseurfond, int *indexfond, const char *packtemporaire);
+                              const char *packblocs, const char *packobjets, const char *packennemis, decor *premiere,
+                              int decalagex, int decalagey, int ennemidevant, int joueurvisible, ennemi *ennemis,
+                              ennemi *missiles, ennemi *explosions, int rayon, pixelmap **curseurfond, int *indexfond,
+                              const char *packtemporaire);

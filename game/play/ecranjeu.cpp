@@ -17,8 +17,10 @@ float fl(int v) { return static_cast<float>(v); }
 // Appends a record after `dernier` without walking the list.
 void chainer(sprite *&premier, sprite *&dernier, sprite *s) {
   if (s == nullptr) return;
-  if (dernier == nullptr) premier = s;
-  else listeajouter(dernier, s);
+  if (dernier == nullptr)
+    premier = s;
+  else
+    listeajouter(dernier, s);
   dernier = s;
   while (dernier->suivant != nullptr) dernier = dernier->suivant;
 }
@@ -85,8 +87,8 @@ bool hudcreer(SDL_Surface *destination, indicateurs *ind, const packjeu &indicat
   ind->cles = chiffre(cles, p.clesx, p.clesy);
   icone(ind->score, 1, p.scorex, p.scorey);
   ind->chiffres = rangee(chiffrescreer(destination, plc.liste, score, p.chiffresx, p.chiffresy, dw, dh, ctl, cth), 4);
-  ind->iconetemps = spritecellulecreer(destination, indicateur.liste, 1, fl(p.tempsiconex), fl(p.tempsiconey), itl,
-                                       ith, iw, ih);
+  ind->iconetemps =
+      spritecellulecreer(destination, indicateur.liste, 1, fl(p.tempsiconex), fl(p.tempsiconey), itl, ith, iw, ih);
   complet = complet && ind->iconetemps != nullptr;
   chainer(premier, dernier, ind->iconetemps);
   ind->temps = rangee(tempscreer(destination, plc.liste, temps, p.tempsx, p.tempsy, dw, dh, ctl, cth), 5);
@@ -137,8 +139,8 @@ void scenesprites(scenejeu *sc, SDL_Surface *ecran, const packsjeu *pk, int cara
   const packjeu &j = pk->joueur;
   float x, y;
   joueurposition(pk, &x, &y);
-  sc->joueur = spritecellulecreer(ecran, j.liste, imagejoueur - 1, x, y, fl(j.m.feuillelargeur),
-                                  fl(j.m.feuillehauteur), j.m.cellulelargeur, j.m.cellulehauteur);
+  sc->joueur = spritecellulecreer(ecran, j.liste, imagejoueur - 1, x, y, fl(j.m.feuillelargeur), fl(j.m.feuillehauteur),
+                                  j.m.cellulelargeur, j.m.cellulehauteur);
 }
 
 void scenefermer(scenejeu *sc) {
@@ -201,7 +203,8 @@ void obscuriteafficher(const scenejeu *sc, const packsjeu *pk, int rayon) {
   // The texture is laid on the viewport as a whole, so a picture with a
   // pattern stays in place while the window moves.
   auto pave = [&](int x, int y, int l, int h) {
-    if (l > 0 && h > 0) texturedessiner(sc->nuit, &lien, fl(x - gauche), fl(y - haut), tl, th, fl(x), fl(y), fl(l), fl(h), 0);
+    if (l > 0 && h > 0)
+      texturedessiner(sc->nuit, &lien, fl(x - gauche), fl(y - haut), tl, th, fl(x), fl(y), fl(l), fl(h), 0);
   };
   transparenceactiver();
   pave(gauche, haut, TERRAINLARGEUR, y0 - haut);

@@ -51,7 +51,7 @@ struct scenejeu {
   sprite *joueur = nullptr;
   uint32_t bandeau = 0; // band texture and its sides
   int bandeaul = 0, bandeauh = 0;
-  uint32_t nuit = 0;    // darkness texture and its sides
+  uint32_t nuit = 0; // darkness texture and its sides
   int nuitl = 0, nuith = 0;
 };
 
@@ -78,7 +78,7 @@ struct imagejeu {
   ennemi **ennemis = nullptr; // sorted by y before drawing
   ennemi *missiles = nullptr;
   ennemi *explosions = nullptr;
-  bonus **objets = nullptr;   // rebuilt by the decor draw
+  bonus **objets = nullptr; // rebuilt by the decor draw
   const char *cible = "", *mot = "";
   int ennemidevant = 0;  // an enemy stands in front of the player: the player goes behind
   int joueurvisible = 1; // 0 while blinking invisible

@@ -30,8 +30,8 @@ namespace {
 // Builds the object list while `dessin(image, objet, sx, sy, x, y, l, h)`
 // draws each visible cell's picture, already clipped (x, y in the viewport).
 template <class D>
-void decorconstruire(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int objetl,
-                     int objeth, int vuehauteur, int decalagex, int decalagey, bonus **liste, D dessin) {
+void decorconstruire(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int objetl, int objeth,
+                     int vuehauteur, int decalagex, int decalagey, bonus **liste, D dessin) {
   *liste = listeliberer(*liste);
   bonus *dernier = nullptr;
   decorparcourir(premiere, blocs, objets, tuilel, tuileh, objetl, objeth, vuehauteur, decalagex, decalagey,
@@ -39,13 +39,15 @@ void decorconstruire(decor *premiere, pixelmap *blocs, pixelmap *objets, int tui
                    const int l = v.objet ? objetl : tuilel, h = v.objet ? objeth : tuileh;
                    if (v.objet && v.image != nullptr) {
                      const decor *d = v.cellule;
-                     bonus *b = bonuscreer(v.image->texture, v.image->x, v.image->y, v.image->partage, d->objet,
-                                           (d->colonne - 1) * objetl, (d->ligne - 1) * objeth, objetl, objeth,
-                                           v.cellule);
+                     bonus *b =
+                         bonuscreer(v.image->texture, v.image->x, v.image->y, v.image->partage, d->objet,
+                                    (d->colonne - 1) * objetl, (d->ligne - 1) * objeth, objetl, objeth, v.cellule);
                      if (b != nullptr) {
                        // Appended after the last one without walking the list.
-                       if (dernier == nullptr) *liste = b;
-                       else listeajouter(dernier, b);
+                       if (dernier == nullptr)
+                         *liste = b;
+                       else
+                         listeajouter(dernier, b);
                        dernier = b;
                      }
                    }
@@ -58,9 +60,9 @@ void decorconstruire(decor *premiere, pixelmap *blocs, pixelmap *objets, int tui
 
 } // namespace
 
-void decorafficher(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int blocsl,
-                   int blocsh, int objetl, int objeth, int objetsl, int objetsh, int vuehauteur, int decalagex,
-                   int decalagey, int dessiner, bonus **liste) {
+void decorafficher(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int blocsl, int blocsh,
+                   int objetl, int objeth, int objetsl, int objetsh, int vuehauteur, int decalagex, int decalagey,
+                   int dessiner, bonus **liste) {
   uint32_t lien = 0;
   decorconstruire(premiere, blocs, objets, tuilel, tuileh, objetl, objeth, vuehauteur, decalagex, decalagey, liste,
                   [&](const pixelmap *image, bool objet, int sx, int sy, int x, int y, int l, int h) {
@@ -83,12 +85,12 @@ void decorsurfaceafficher(SDL_Surface *destination, decor *premiere, pixelmap *b
                   });
 }
 
-sprite *spritecellulecreer(SDL_Surface *ecran, pixelmap *pack, int n, float x, float y, float tl, float th,
-                           int largeur, int hauteur) {
+sprite *spritecellulecreer(SDL_Surface *ecran, pixelmap *pack, int n, float x, float y, float tl, float th, int largeur,
+                           int hauteur) {
   const pixelmap *p = packcellule(pack, n);
-  sprite *s = p != nullptr ? spritecreer(p->texture, p->surface, p->x, p->y, p->partage, p->cle, 0, x, y, largeur,
-                                         hauteur, 3, 0)
-                           : spritecreer(0, nullptr, 0, 0, 1, -1, 0, x, y, largeur, hauteur, 3, 0);
+  sprite *s = p != nullptr
+                  ? spritecreer(p->texture, p->surface, p->x, p->y, p->partage, p->cle, 0, x, y, largeur, hauteur, 3, 0)
+                  : spritecreer(0, nullptr, 0, 0, 1, -1, 0, x, y, largeur, hauteur, 3, 0);
   if (s == nullptr) return nullptr;
   spriteafficher(ecran, s, x, y, tl, th);
   return s;
@@ -103,8 +105,10 @@ sprite *rangeecreer(SDL_Surface *ecran, pixelmap *chiffres, const int *enregistr
     sprite *s = spritecellulecreer(ecran, chiffres, enregistrements[k], static_cast<float>(x + k * chiffrel),
                                    static_cast<float>(y), tl, th, chiffrel, chiffreh);
     if (s == nullptr) continue;
-    if (dernier == nullptr) premier = s;
-    else listeajouter(dernier, s);
+    if (dernier == nullptr)
+      premier = s;
+    else
+      listeajouter(dernier, s);
     dernier = s;
   }
   return premier;

@@ -27,9 +27,9 @@ pixelmap *packcellule(pixelmap *premier, int n);
 // One cell of the visible part of the decor as the decor draw sees it.
 struct casevisible {
   decor *cellule;
-  int x, y;          // viewport position of its picture (may lie partly outside)
-  bool objet;        // the cell holds an object: its picture replaces the tile
-  pixelmap *image;   // the object's or the tile's pack record; none outside the pack
+  int x, y;        // viewport position of its picture (may lie partly outside)
+  bool objet;      // the cell holds an object: its picture replaces the tile
+  pixelmap *image; // the object's or the tile's pack record; none outside the pack
 };
 
 // Walks the visible cells (the walk the play logic's object list uses, so the
@@ -37,8 +37,8 @@ struct casevisible {
 // The pack cursors move by the difference between the wanted record and the
 // current one, so runs of equal or near tiles cost few steps.
 template <class F>
-void decorparcourir(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int objetl,
-                    int objeth, int vuehauteur, int decalagex, int decalagey, F f) {
+void decorparcourir(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int objetl, int objeth,
+                    int vuehauteur, int decalagex, int decalagey, F f) {
   curseurpack curseurbloc{blocs, 1}, curseurobjet{objets, 1};
   cellulesvisibles(premiere, tuilel, tuileh, vuehauteur, decalagex, decalagey, [&](decor *d, int c, int r) {
     casevisible v;
@@ -60,9 +60,9 @@ void decorparcourir(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuil
 // Decor draw: rebuilds the list of the objects on the visible cells into
 // *liste (the list it held is released first) and, when `dessiner` is 1,
 // draws the visible cells into the viewport with the packs' textures.
-void decorafficher(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int blocsl,
-                   int blocsh, int objetl, int objeth, int objetsl, int objetsh, int vuehauteur, int decalagex,
-                   int decalagey, int dessiner, bonus **liste);
+void decorafficher(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int blocsl, int blocsh,
+                   int objetl, int objeth, int objetsl, int objetsh, int vuehauteur, int decalagex, int decalagey,
+                   int dessiner, bonus **liste);
 // The same with packs held as surfaces, blitted into `destination` (whose
 // top-left corner is the screen's).
 void decorsurfaceafficher(SDL_Surface *destination, decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel,
@@ -72,8 +72,8 @@ void decorsurfaceafficher(SDL_Surface *destination, decor *premiere, pixelmap *b
 // A sprite made from record n of a pack (n steps from the first), drawn at
 // (x, y) and returned. When the pack has no such record the sprite has no
 // picture: it keeps its place in a list and draws nothing.
-sprite *spritecellulecreer(SDL_Surface *ecran, pixelmap *pack, int n, float x, float y, float tl, float th,
-                           int largeur, int hauteur);
+sprite *spritecellulecreer(SDL_Surface *ecran, pixelmap *pack, int n, float x, float y, float tl, float th, int largeur,
+                           int hauteur);
 
 // Number displays: digit sprites drawn left to right, one cell width apart,
 // each digit d being record d of the digit pack (record 10 the separator).

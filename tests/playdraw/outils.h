@@ -28,8 +28,7 @@ inline uint32_t couleur(int sorte, int k, int u, int v) {
 // A sheet of `n` cells of l x h in one row, padded to powers of two, opaque,
 // 32 bits with alpha (as keyed packs are). Cell k (0-based) at (k * l, 0).
 inline SDL_Surface *feuille(int sorte, int n, int l, int h) {
-  SDL_Surface *s =
-      SDL_CreateRGBSurface(0, puissance2(n * l), puissance2(h), 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000);
+  SDL_Surface *s = SDL_CreateRGBSurface(0, puissance2(n * l), puissance2(h), 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000);
   for (int k = 0; k < n; ++k)
     for (int v = 0; v < h; ++v)
       for (int u = 0; u < l; ++u) pixelecrire(s, k * l + u, v, 0xFF000000 | couleur(sorte, k, u, v));
@@ -95,11 +94,19 @@ inline bool pngecrire(const std::string &chemin, int l, int h, const std::vector
   };
   const unsigned char signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
   std::fwrite(signature, 1, 8, f);
-  std::vector<unsigned char> ihdr = {static_cast<unsigned char>(l >> 24), static_cast<unsigned char>(l >> 16),
-                                     static_cast<unsigned char>(l >> 8),  static_cast<unsigned char>(l),
-                                     static_cast<unsigned char>(h >> 24), static_cast<unsigned char>(h >> 16),
-                                     static_cast<unsigned char>(h >> 8),  static_cast<unsigned char>(h),
-                                     8, 2, 0, 0, 0};
+  std::vector<unsigned char> ihdr = {static_cast<unsigned char>(l >> 24),
+                                     static_cast<unsigned char>(l >> 16),
+                                     static_cast<unsigned char>(l >> 8),
+                                     static_cast<unsigned char>(l),
+                                     static_cast<unsigned char>(h >> 24),
+                                     static_cast<unsigned char>(h >> 16),
+                                     static_cast<unsigned char>(h >> 8),
+                                     static_cast<unsigned char>(h),
+                                     8,
+                                     2,
+                                     0,
+                                     0,
+                                     0};
   morceau("IHDR", ihdr);
   morceau("IDAT", z);
   morceau("IEND", {});

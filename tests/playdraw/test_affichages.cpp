@@ -3,8 +3,8 @@
 #include "ascenseurs.h"
 #include "bandeaux.h"
 #include "ecranjeu.h"
-#include "outils.h"
 #include "objetsvisibles.h"
+#include "outils.h"
 #include "terrain.h"
 
 #include <SDL/SDL_ttf.h>
@@ -70,8 +70,8 @@ TEST_F(Logiciel, NumberDisplaysShowTheDigitRecords) {
     std::vector<int> chiffres;
   };
   // A score of 10000 or more shows 9999: the display is full.
-  for (const Cas &c : {Cas{305, {0, 3, 0, 5}}, Cas{0, {0, 0, 0, 0}}, Cas{9999, {9, 9, 9, 9}},
-                       Cas{10000, {9, 9, 9, 9}}, Cas{123456, {9, 9, 9, 9}}, Cas{70, {0, 0, 7, 0}}}) {
+  for (const Cas &c : {Cas{305, {0, 3, 0, 5}}, Cas{0, {0, 0, 0, 0}}, Cas{9999, {9, 9, 9, 9}}, Cas{10000, {9, 9, 9, 9}},
+                       Cas{123456, {9, 9, 9, 9}}, Cas{70, {0, 0, 7, 0}}}) {
     chiffresafficher(s, score, plc, c.valeur, 256, 32);
     EXPECT_EQ(montres(score, 100), c.chiffres) << c.valeur;
   }
@@ -400,8 +400,18 @@ TEST_F(Bandeau, CornersOfBothBandsAreRoundedAndTheCursorComesBack) {
   EXPECT_EQ(index, 2);
   // Top band (rows 80-127): its top corners; bottom band (rows 280-327): its
   // bottom corners, the first span on row 328 just below it.
-  for (auto [x, y] : {std::pair{0, 80}, {18, 80}, {639, 80}, {621, 80}, {0, 88}, {639, 88}, {0, 328}, {639, 328},
-                      {13, 327}, {626, 327}, {0, 320}, {639, 320}})
+  for (auto [x, y] : {std::pair{0, 80},
+                      {18, 80},
+                      {639, 80},
+                      {621, 80},
+                      {0, 88},
+                      {639, 88},
+                      {0, 328},
+                      {639, 328},
+                      {13, 327},
+                      {626, 327},
+                      {0, 320},
+                      {639, 320}})
     EXPECT_EQ(outils::pixel(s, x, y), 0u) << x << "," << y;
   for (auto [x, y] : {std::pair{19, 80}, {620, 80}, {1, 88}, {14, 327}, {625, 327}, {1, 320}, {0, 89}, {0, 319}})
     EXPECT_EQ(outils::pixel(s, x, y), 0x3366AAu) << x << "," << y;

@@ -150,8 +150,7 @@ TEST_F(Bandes, TopBandStripsAndIndicators) {
   EXPECT_EQ(at(639, 47), bande(639, 127));
   // Right strip: column 50 on; left strip the same column, stretched.
   EXPECT_EQ(at(635, 100), bande(53, 52));
-  for (int j : {0, 100, 383})
-    EXPECT_EQ(at(3, 48 + j), bande(53, static_cast<int>((j + 0.5) * 512 / 612))) << j;
+  for (int j : {0, 100, 383}) EXPECT_EQ(at(3, 48 + j), bande(53, static_cast<int>((j + 0.5) * 512 / 612))) << j;
   EXPECT_EQ(at(320, 240), 0u) << "the play field is left alone";
   // Icons: character 2 (record 6), the key pleased (the keys mark is set),
   // the score and time icons at rest.
@@ -164,8 +163,17 @@ TEST_F(Bandes, TopBandStripsAndIndicators) {
   struct Chiffre {
     int x, enregistrement;
   };
-  for (const Chiffre &c : {Chiffre{57, 3}, {209, 1}, {361, 0}, {377, 3}, {393, 0}, {409, 5}, {555, 0}, {571, 2},
-                           {587, 10}, {603, 0}, {619, 5}}) {
+  for (const Chiffre &c : {Chiffre{57, 3},
+                           {209, 1},
+                           {361, 0},
+                           {377, 3},
+                           {393, 0},
+                           {409, 5},
+                           {555, 0},
+                           {571, 2},
+                           {587, 10},
+                           {603, 0},
+                           {619, 5}}) {
     EXPECT_EQ(at(c.x, 14), outils::couleur(3, c.enregistrement, 0, 0)) << c.x;
     EXPECT_EQ(at(c.x + 15, 14 + 23), outils::couleur(3, c.enregistrement, 15, 23)) << c.x;
   }
@@ -223,8 +231,19 @@ TEST_F(EcranJeu, DarknessLeavesARoundedWindowRoundThePlayer) {
   // Player sprite at (ecranx + 8, ecrany + 48 - 16), 48 x 64.
   for (const Cas &c : {
            // Window (228, 156) 88 x 104 with r = 20.
-           Cas{240, 144, 20, {{270, 200}, {247, 156}, {228, 165}, {315, 200}, {300, 259}, {100, 20}, {3, 200}, {100, 460}},
-               {{227, 200}, {316, 200}, {270, 155}, {270, 260}, {228, 156}, {246, 156}, {315, 259}, {8, 48}, {631, 431}}},
+           Cas{240,
+               144,
+               20,
+               {{270, 200}, {247, 156}, {228, 165}, {315, 200}, {300, 259}, {100, 20}, {3, 200}, {100, 460}},
+               {{227, 200},
+                {316, 200},
+                {270, 155},
+                {270, 260},
+                {228, 156},
+                {246, 156},
+                {315, 259},
+                {8, 48},
+                {631, 431}}},
            // r grows: the window widens.
            Cas{240, 144, 30, {{218, 200}, {325, 200}, {270, 146}}, {{217, 200}, {326, 200}}},
            // Near the top: the corners stay inside the viewport.
@@ -403,8 +422,8 @@ TEST_F(EcranJeu, RealLevelsLiveFrameAndCaptureAgree) {
   struct Cas {
     int niveau, caractere;
     const char *nom;
-    int droite, bas;  // logic steps walked before the picture
-    int obscurite;    // darkness seconds left (0: none)
+    int droite, bas; // logic steps walked before the picture
+    int obscurite;   // darkness seconds left (0: none)
   };
   for (const Cas &c : {Cas{1, 1, "niveau1", 0, 0, 0}, Cas{1, 6, "niveau1_nuit", 150, 60, 4},
                        Cas{7, 5, "niveau7", 40, 0, 0}, Cas{8, 2, "niveau8", 200, 120, 0}}) {
@@ -450,10 +469,12 @@ TEST_F(EcranJeu, RealLevelsLiveFrameAndCaptureAgree) {
     for (int y = 0; y < 480; ++y)
       for (int x = 0; x < 640; ++x) {
         if (pop[y * 640 + x] == live[y * 640 + x]) continue;
-        if (x >= ax && x < ax + al && y >= ay && y < ay + ah) ++dansanim;
+        if (x >= ax && x < ax + al && y >= ay && y < ay + ah)
+          ++dansanim;
         else if (x >= sx && x < sx + n.pk.indicateur.m.cellulelargeur && y < n.pk.indicateur.m.cellulehauteur)
           ++dansicone;
-        else ++ailleurs;
+        else
+          ++ailleurs;
       }
     EXPECT_GT(dansanim, 20);
     EXPECT_GT(dansicone, 20);
@@ -521,8 +542,10 @@ TEST_F(EcranJeu, FrameDrawsThePlayerBehindAnEnemyInFrontAndBlinks) {
     // the sheet (player, enemy) or, for tiles, the tile number.
     EXPECT_EQ(p[150 * 640 + 140] >> 16, c.recouvrement);
     const uint32_t seul = p[150 * 640 + 110] >> 16;
-    if (c.joueurseul == tuile) EXPECT_EQ(seul >> 5, tuile >> 5) << "a tile, not the player";
-    else EXPECT_EQ(seul, c.joueurseul);
+    if (c.joueurseul == tuile)
+      EXPECT_EQ(seul >> 5, tuile >> 5) << "a tile, not the player";
+    else
+      EXPECT_EQ(seul, c.joueurseul);
     // The missile is cut at the viewport's edge: from its source column 20.
     EXPECT_EQ(p[60 * 640 + 8], outils::couleur(4, 0, 20, 12));
     EXPECT_EQ(p[60 * 640 + 7], 0u);

@@ -95,7 +95,7 @@ struct Portraits : ::testing::Test {
 
 TEST_F(Portraits, PictureMiddleIsCutIntoTheFrame) {
   struct Cas {
-    int l, h;                   // picture
+    int l, h; // picture
     float dx, dy;
     std::array<int, 6> attendu; // x, y, width, height, source x, source y
   };
