@@ -205,7 +205,7 @@ class Helpers(unittest.TestCase):
         cls.D, cls.P = draw, palette
 
     def test_soft_edges_never_blend_with_the_key(self):
-        D, P = self.D, self.P
+        D = self.D
         c = D.Canvas(20, 20)
         c.ellipse((3, 3, 17, 17), (250, 240, 250))     # light shape: the worst case
         sheet = np.asarray(D.make_sheet([D.finish(c.result())], 1, 20, 20))

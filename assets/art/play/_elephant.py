@@ -1,6 +1,5 @@
 """The drill elephant, drawn at any size: the object that starts it and the
 charging frames of vblx_elephants share this drawing."""
-from common import draw as D
 from common import palette as P
 
 HIDE = ((150, 156, 178), (196, 200, 218), (104, 108, 134))

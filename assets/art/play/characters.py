@@ -119,14 +119,12 @@ def child(p, d, f):
 
     # hair that hangs behind the body (pigtails seen from the back, long hair)
     if p["hair_style"] == "pigtails":
-        pig = [(-1, 1)] if not fg.side else [(-1,)]
         for i in (-1, 1):
             if fg.side and i == 1:
                 continue
             px = CX + i * 14 if not fg.side else CX - 12
             fg.sh("ellipse", (px - 4, 26 + b, px + 4, 40 + b), p["hair"], depth=1.2, rim=0.5)
             fg.sh("ellipse", (px - 3.5, 22.5 + b, px + 3.5, 27 + b), p["bow"], depth=1, rim=0.4)
-        del pig
 
     # legs, dress or coat
     if p.get("dress"):
