@@ -188,20 +188,30 @@ def floor_with(base, paint):
     return out.convert("RGB")
 
 
-def rubble(base, stones, seed, crack=P.OUTLINE):
-    """The floor a drilled wall leaves: the base floor with broken pieces."""
+def rubble(base, stones, seed, crack=P.OUTLINE, patch=None):
+    """The floor a drilled wall leaves: the base floor with broken pieces
+    lying on a patch (dug earth, chipped stone) and a few cracks."""
     rnd = D.rng(seed)
 
     def paint(c):
-        c.ellipse((8, 30, 42, 44), (0, 0, 0, 40))
-        for _ in range(9):
-            x, y = rnd.uniform(8, 38), rnd.uniform(10, 38)
-            s = rnd.uniform(2.5, 5.5)
+        if patch:
+            # a round patch of dug ground with the broken pieces round its rim
+            c.ellipse((8, 11, 40, 41), patch[1])
+            c.ellipse((9, 12, 39, 40), patch[0])
+            c.ellipse((14, 17, 34, 35), patch[2])
+            spots = [D.polar(24, 26, rnd.uniform(11, 15), a + rnd.uniform(-15, 15))
+                     for a in range(0, 360, 52)]
+        else:
+            c.ellipse((8, 30, 42, 44), (0, 0, 0, 40))
+            spots = [(rnd.uniform(8, 38), rnd.uniform(10, 38)) for _ in range(9)]
+        for x, y in spots:
+            s = rnd.uniform(2.5, 5.0)
             pts = [D.polar(x, y, s * rnd.uniform(0.7, 1.2), a) for a in range(0, 360, 72)]
             c.shaded("polygon", pts, stones, line=0.7, depth=1, rim=0.5)
-        for _ in range(3):
-            x, y = rnd.uniform(6, 42), rnd.uniform(6, 42)
-            c.line([(x, y), (x + rnd.uniform(-6, 6), y + rnd.uniform(3, 7))], crack, 0.7)
+        if crack:
+            for _ in range(3):
+                x, y = rnd.uniform(6, 42), rnd.uniform(6, 42)
+                c.line([(x, y), (x + rnd.uniform(-6, 6), y + rnd.uniform(3, 7))], crack, 0.7)
     return floor_with(base, paint)
 
 

@@ -249,7 +249,7 @@ def tiles():
     walls = TL.wall_set(Hedge())
     props = [round_tree(), pine_tree(), flower_bush(), big_rock(), pond(), fence(), well(),
              sunflowers(), hay_bale()]
-    drilled = TL.rubble(GRASS, P.HEDGE, 31, crack=P.HEDGE[2])
+    drilled = TL.rubble(GRASS, P.HEDGE, 31, crack=None, patch=(P.PATH[2], P.GRASS[2], P.BROWN[0]))
     floors = [drilled, GRASS, flowers_floor(41, [P.WHITE, P.YELLOW[1], P.PINK[1]]), clover_floor(),
               PATH, stepping_stones(), mushrooms()]
     return TL.check_tiles(walls + props + floors)
