@@ -250,11 +250,9 @@ void frameafficher(scenejeu *sc, const packsjeu *pk, const imagejeu *im) {
                   fl(m.m.feuillelargeur), fl(m.m.feuillehauteur), im->cible, im->mot, etatjeu.sensmot);
 
   const packjeu &b = pk->blocs, &o = pk->objets;
-  bonus *poubelle = nullptr;
   decorafficher(im->premiere, b.liste, o.liste, b.m.cellulelargeur, b.m.cellulehauteur, b.m.feuillelargeur,
                 b.m.feuillehauteur, o.m.cellulelargeur, o.m.cellulehauteur, o.m.feuillelargeur, o.m.feuillehauteur, vh,
-                etatjeu.decalagex, etatjeu.decalagey, 1, im->objets != nullptr ? im->objets : &poubelle);
-  listeliberer(poubelle);
+                etatjeu.decalagex, etatjeu.decalagey, 1, im->objets);
 
   const bool visible = im->joueurvisible != 0 || im->fin != 0;
   if (im->ennemidevant) joueurafficher(sc, pk, visible);

@@ -32,6 +32,8 @@ namespace {
 template <class D>
 void decorconstruire(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int objetl, int objeth,
                      int vuehauteur, int decalagex, int decalagey, bonus **liste, D dessin) {
+  bonus *aucune = nullptr; // a caller that keeps no list still gets its draw
+  if (liste == nullptr) liste = &aucune;
   *liste = listeliberer(*liste);
   bonus *dernier = nullptr;
   decorparcourir(premiere, blocs, objets, tuilel, tuileh, objetl, objeth, vuehauteur, decalagex, decalagey,
@@ -56,6 +58,7 @@ void decorconstruire(decor *premiere, pixelmap *blocs, pixelmap *objets, int tui
                    if (terraindecouper(&x, &y, &sx, &sy, &cl, &ch, vuehauteur))
                      dessin(v.image, v.objet, sx, sy, x, y, cl, ch);
                  });
+  listeliberer(aucune);
 }
 
 } // namespace

@@ -58,8 +58,9 @@ void decorparcourir(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuil
 }
 
 // Decor draw: rebuilds the list of the objects on the visible cells into
-// *liste (the list it held is released first) and, when `dessiner` is 1,
-// draws the visible cells into the viewport with the packs' textures.
+// *liste (the list it held is released first; a none `liste` keeps no list)
+// and, when `dessiner` is 1, draws the visible cells into the viewport with
+// the packs' textures.
 void decorafficher(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int blocsl, int blocsh,
                    int objetl, int objeth, int objetsl, int objetsh, int vuehauteur, int decalagex, int decalagey,
                    int dessiner, bonus **liste);
