@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""levelmap: draws an overview picture of every level map.
+"""decorc_overview: draws an overview picture of every level map.
 
-usage: levelmap.py LEVELCHECK DATA_DIR OUT_DIR [--scale S]
+usage: decorc_overview.py LEVELCHECK DATA_DIR OUT_DIR [--scale S]
 
 Takes the level table from `LEVELCHECK --table`, reads each decor file in
 DATA_DIR/decors and draws the whole map as the play field shows it: tiles,
