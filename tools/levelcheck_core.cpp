@@ -427,6 +427,15 @@ verification niveauverifier(const decorfichier &decor, const niveauinfo &niveau,
           v.erreurs.push_back(format("enemy at (%d,%d): images %d-%d mix two kinds", i % m.colonnes + 1,
                                      i / m.colonnes + 1, a, b));
       }
+      // A patrol goes back and forth along its row (14, 24, 26) or column
+      // (15, 25, 27): with walls on both sides there, it never moves.
+      bool horizontale = k.type == 14 || k.type == 24 || k.type == 26;
+      bool verticale = k.type == 15 || k.type == 25 || k.type == 27;
+      if ((horizontale || verticale) && !mur(i)) {
+        int a = m.voisin(i, horizontale ? 0 : 2), b = m.voisin(i, horizontale ? 1 : 3);
+        if ((a < 0 || mur(a)) && (b < 0 || mur(b)))
+          v.avertissements.push_back("patrol at " + ou(i) + " has nowhere to go");
+      }
       if (depart >= 0 && !mur(i)) {
         int dc = std::abs(i % m.colonnes - depart % m.colonnes), dr = std::abs(i / m.colonnes - depart / m.colonnes);
         if (dc + dr <= 1 && i != depart) v.avertissements.push_back("enemy at " + ou(i) + " is next to the start");

@@ -12,7 +12,8 @@ namespace {
 
 // Wall threshold 10: "#" tile 1, everything else stands on tile 20.
 // "@" start, A-Z letters, symbols as in the map legend, "1" a wanderer,
-// "5" a still enemy, "9" a wanderer standing in a wall, "8" a C on a wall.
+// "5" a still enemy, "9" a wanderer standing in a wall, "8" a C on a wall,
+// "p" a horizontal patrol.
 struct fixture {
   decorfichier decor;
   niveauinfo niveau{};
@@ -41,6 +42,7 @@ fixture carte(const std::vector<std::string> &lignes, const char *mot) {
       else if (s == '5') k = {20, 17, 5};
       else if (s == '9') k = {1, 17, 1};
       else if (s == '8') k = {1, 3, 0};
+      else if (s == 'p') k = {20, 17, 14};
       else if (objets.find(s) != std::string::npos) k.nombre = numeros[objets.find(s)];
       f.decor.cases.push_back(k);
     }
@@ -126,6 +128,7 @@ TEST(Levelcheck, ReportsWhatMustNotShip) {
       {"start in a wall", {"#####", "#.A.#", "#####"}, "outside the grid"},
       {"object in a wall", {"##8##", "#@A.#", "#####"}, "lies in a wall"},
       {"enemy beside the start", {"#####", "#@1A#", "#####"}, "next to the start"},
+      {"boxed-in patrol", {"#####", "#@A.#", "##p##", "#####"}, "nowhere to go"},
   };
   for (const cas &c : table) {
     verification v = verifier(carte(c.lignes, "A"));
