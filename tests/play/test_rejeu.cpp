@@ -32,6 +32,8 @@ struct Rejeu {
   const char *script;
 };
 
+void PrintTo(const Rejeu &r, std::ostream *os) { *os << "level " << r.niveau; }
+
 // Level 1: H, the score object behind it, round the hedge to the I.
 // Level 5: the key in the north-east tower (a bee stings on the way), the
 // treasury door, the G, the O in the moss chapel.
