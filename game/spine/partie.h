@@ -5,6 +5,7 @@
 #include "cellule.h"
 #include "etatjeu.h"
 #include "joueurs.h"
+#include "niveaux.h"
 #include "polices.h"
 #include "records.h"
 #include "scores.h"
@@ -85,6 +86,36 @@ struct partie_t {
   char *niveaucopie;                             // copy of the level record
 
   SDL_Joystick *joystick; // none when absent
+
+  // --- The main loop's own state follows ---
+
+  // The run: level number (1-based, for display and the history), index into
+  // `niveaux` (0-based, -1 between runs), the level the run started at, and
+  // the go-on flag (the next level follows without the menu).
+  int niveau;
+  int niveauindex;
+  int niveaudepart;
+  int continuer;
+  niveauinfo info;                   // the current level record, parsed
+  char codeniveau[CODELONGUEUR + 1]; // code the player resumes at after this level
+
+  // The chosen character: the number of its first image in the player pack
+  // (16 images each) and its record (none when the list is too short).
+  int premiereimage;
+  caract *caractchoisi;
+
+  // What the last screen or level said: the screen-return value (1 = back to
+  // the menu), the level's result (0 won, 1 lost or abandoned, 2 time out,
+  // 3 restarted).
+  int retourecran;
+  int resultat;
+
+  // The level's own packs (tiles, enemies; the objects are `objets` above),
+  // loaded by the level cycle and released by the main loop after it.
+  pack blocsniveau, ennemisniveau;
+
+  // Restored when a level restarts.
+  int departcolonne, departligne, departcles, departscore;
 };
 
 // Start-up and shutdown of the game; returns the exit status.

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -539,11 +540,15 @@ struct Logo : Transitions {
       std::snprintf(longueur, sizeof longueur, "%06zu", wav.size());
       pack += longueur + wav;
     }
+    // The tests run side by side in one folder: each writes the pack under
+    // its own name and renames it into place, so no one reads a half file.
     std::filesystem::create_directories("sons");
-    std::FILE *f = std::fopen("sons/vblx.lsn", "wb");
+    const std::string nom = "sons/vblx.lsn." + std::to_string(getpid());
+    std::FILE *f = std::fopen(nom.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fwrite(pack.data(), 1, pack.size(), f);
     std::fclose(f);
+    ASSERT_EQ(std::rename(nom.c_str(), "sons/vblx.lsn"), 0);
   }
 
   std::vector<std::string> animer(int niveau) {
@@ -564,7 +569,11 @@ struct Logo : Transitions {
     };
     int ouvert = 0;
     int16_t emplacement = 0;
-    logoanimer(ecran, travail, logo, CL, CH, HAUT, niveau, &ouvert, &emplacement, "");
+    // Temporary sound files in a folder of this process's own.
+    const std::string dossier = "tmp" + std::to_string(getpid()) + "/";
+    std::filesystem::create_directories(dossier);
+    logoanimer(ecran, travail, logo, CL, CH, HAUT, niveau, &ouvert, &emplacement, dossier.c_str());
+    std::filesystem::remove_all(dossier);
     SDL_FreeSurface(travail);
     return journal;
   }
