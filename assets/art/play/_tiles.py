@@ -73,6 +73,7 @@ class WallStyle:
     shadow_alpha = 90
     trim = None         # (base, light, dark) painted band along the top of the front face
     trim_h = 3.0
+    line_width = 1.0    # plum line round the body (final px)
 
     def body_mask(self, c, box, mask):
         """Mask (SS) of the whole wall body; `box` in canvas px."""
@@ -122,7 +123,7 @@ def wall_tile(style, mask):
     sh = ImageChops.multiply(sh, edge_fade(size))
     img.paste(Image.new("RGBA", size, (20, 10, 30, 255)), (0, 0), sh)
     # plum line round the body
-    line = D.grow_mask(body, SS)
+    line = D.grow_mask(body, SS * style.line_width)
     img.paste(Image.new("RGBA", size, P.OUTLINE + (255,)), (0, 0), small(line))
     img.paste(tiled(style.front_tex, size).convert("RGBA"), (0, 0), front1)
     img.paste(tiled(style.top_tex, size).convert("RGBA"), (0, 0), top1)

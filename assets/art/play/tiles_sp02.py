@@ -4,6 +4,9 @@ Five joined wall sets of 16 (cells 1-80: pale ice, deep ice, violet crystal,
 snowy rock, frosted bricks), 81-84 cave obstacles, 85 the shards a drilled
 wall leaves, 86-92 snow and ice floors (see TILES.md).
 """
+import numpy as np
+from PIL import Image, ImageDraw
+
 from common import draw as D
 from common import palette as P
 from play import _tiles as TL
@@ -27,25 +30,6 @@ def snow_tex(seed, base=P.SNOW):
     return TL.tileable(TL.seeded(paint, seed), base[0])
 
 
-def ice_tex(tones, seed, streaks=True):
-    base, lite, dk = tones
-
-    def paint(c, dx, dy, rnd):
-        for _ in range(5):
-            x, y = rnd.uniform(0, T), rnd.uniform(0, T)
-            c.ellipse((x + dx - 9, y + dy - 6, x + dx + 9, y + dy + 6), D.mix(base, dk, 0.18))
-        if streaks:
-            for k in range(3):
-                x = rnd.uniform(0, T)
-                c.polygon([(x + dx, dy), (x + dx + 3, dy), (x + dx - 9, dy + T),
-                           (x + dx - 12, dy + T)], D.mix(base, lite, 0.45))
-        for _ in range(3):
-            x, y = rnd.uniform(0, T), rnd.uniform(0, T)
-            c.line([(x + dx, y + dy), (x + dx + rnd.uniform(-6, 6), y + dy + rnd.uniform(3, 8))],
-                   D.mix(base, dk, 0.5), 0.5)
-    return TL.tileable(TL.seeded(paint, seed), base)
-
-
 def facets(tones, seed):
     base, lite, dk = tones
 
@@ -60,8 +44,121 @@ def facets(tones, seed):
     return TL.tileable(TL.seeded(paint, seed), dk)
 
 
-# Ice underfoot is paler than ice walls, so a child never takes one for the other.
-ICE_FLOOR = ice_tex((D.mix(P.ICE[0], P.SNOW[0], 0.55), P.WHITE, D.mix(P.ICE[2], P.SNOW[0], 0.4)), 201)
+def _wrapped_nearest(sites, size):
+    """Index of the nearest site and the offset from it, for every pixel of a
+    size x size torus, so the cells (facets) tile seamlessly."""
+    yy, xx = np.mgrid[0:size, 0:size].astype(np.float32)
+    best = np.full((size, size), np.inf, np.float32)
+    idx = np.zeros((size, size), np.int32)
+    ox = np.zeros((size, size), np.float32)
+    oy = np.zeros((size, size), np.float32)
+    for i, (sx, sy) in enumerate(sites):
+        ddx = (xx - sx + size / 2) % size - size / 2
+        ddy = (yy - sy + size / 2) % size - size / 2
+        d = ddx ** 2 + ddy ** 2
+        hit = d < best
+        best[hit] = d[hit]
+        idx[hit] = i
+        ox[hit] = ddx[hit]
+        oy[hit] = ddy[hit]
+    return idx, ox, oy
+
+
+def _streaks(img, tones, rnd, n=2):
+    """Glassy shine: pairs of slanted light streaks (a wide one and a thin one),
+    wrapped round the tile. Drawn translucent over an SS-scale RGBA image."""
+    size = img.width
+    ss = size // T
+    layer = Image.new("L", img.size, 0)
+    d = ImageDraw.Draw(layer)
+    for _ in range(n):
+        x = rnd.uniform(0, T)
+        for off, w, a in ((0, 3.2, 110), (5.0, 1.2, 90)):
+            for k in (-T, 0, T):
+                x0 = (x + off + k) * ss
+                d.polygon([(x0, 0), (x0 + w * ss, 0), (x0 + (w - 14) * ss, size),
+                           (x0 - 14 * ss, size)], fill=a)
+    img.paste(Image.new("RGBA", img.size, D.mix(tones[1], P.WHITE, 0.6) + (255,)), (0, 0), layer)
+
+
+def ice_facets(tones, seed, grid=3, extra=3, shine=2):
+    """Top face of an ice wall: flat crystal facets, each a plane tilted its
+    own way (its own tone, a slight slope of light across it), thin lit edges
+    on their top-left, and shine streaks."""
+    base, lite, dk = tones
+    rnd = D.rng(seed)
+    ss = D.SS
+    size = T * ss
+    step = size / grid
+    sites = [((gx + 0.5 + rnd.uniform(-0.4, 0.4)) * step, (gy + 0.5 + rnd.uniform(-0.4, 0.4)) * step)
+             for gy in range(grid) for gx in range(grid)]
+    sites += [(rnd.uniform(0, size), rnd.uniform(0, size)) for _ in range(extra)]
+    idx, ox, oy = _wrapped_nearest(sites, size)
+    tone = np.array([rnd.uniform(-0.5, 0.7) for _ in sites], np.float32)[idx]
+    slope = np.array([(rnd.uniform(-1, 1), rnd.uniform(-1, 1)) for _ in sites], np.float32)
+    tone += (slope[idx, 0] * ox + slope[idx, 1] * oy) / step * 0.35
+    tone = np.clip(tone, -0.7, 0.9)[..., None]
+    b, l, d = (np.array(t, np.float32) for t in (base, lite, dk))
+    rgb = np.where(tone >= 0, b + (l - b) * tone, b + (d - b) * (-tone) * 0.8)
+    k = ss // 2
+    up = np.roll(idx, k, 0) != idx          # a facet edge just above / to the left
+    left = np.roll(idx, k, 1) != idx
+    down = np.roll(idx, -k, 0) != idx
+    right = np.roll(idx, -k, 1) != idx
+    rgb[down | right] = rgb[down | right] * 0.55 + d * 0.45
+    rgb[up | left] = rgb[up | left] * 0.3 + np.array(D.mix(lite, P.WHITE, 0.5)) * 0.7
+    img = Image.fromarray(np.clip(rgb, 0, 255).astype(np.uint8), "RGB").convert("RGBA")
+    _streaks(img, tones, rnd, shine)
+    return D.downscale(img, (T, T)).convert("RGB")
+
+
+def ice_front(tones, seed):
+    """Front face of an ice wall, clearly darker than the top: upright ridges
+    of ice, each with a light left edge, and a deeper foot."""
+    base, lite, dk = tones
+
+    def paint(c, dx, dy, rnd):
+        x = 0.0
+        while x < T:
+            w = rnd.uniform(5, 9)
+            f = rnd.uniform(-0.2, 0.25)
+            col = D.mix(base, lite, f) if f > 0 else D.mix(base, dk, -f)
+            c.rect((x + dx, dy, x + w + dx, T + dy), col)
+            # the foot of the face (rows 40-47 of a tile) lies in the wall's shadow
+            c.rect((x + dx, 40 + rnd.uniform(-1, 1) + dy, x + w + dx, T + dy), D.mix(col, dk, 0.5))
+            c.rect((x + dx, dy, x + 1.0 + dx, T + dy), D.mix(col, lite, 0.6))
+            c.rect((x + w - 0.7 + dx, dy, x + w + dx, T + dy), D.mix(col, dk, 0.6))
+            x += w
+    return TL.tileable(TL.seeded(paint, seed), base)
+
+
+def ice_floor(seed):
+    """Ice underfoot: flat, nearly white, with fine cracks. No facets and no
+    shine streaks, so it never reads as the top of an ice wall."""
+    base = D.mix(P.SNOW[0], P.ICE[1], 0.6)
+    crack = D.mix(P.ICE[0], P.ICE[2], 0.5)
+
+    def paint(c, dx, dy, rnd):
+        for _ in range(4):
+            x, y = rnd.uniform(0, T), rnd.uniform(0, T)
+            w, h = rnd.uniform(8, 14), rnd.uniform(5, 9)
+            c.ellipse((x + dx - w, y + dy - h, x + dx + w, y + dy + h), D.mix(base, P.ICE[1], 0.35))
+        for _ in range(3):
+            x, y = rnd.uniform(0, T), rnd.uniform(0, T)
+            pts = [(x + dx, y + dy)]
+            for _ in range(3):
+                x += rnd.uniform(-7, 7)
+                y += rnd.uniform(3, 7)
+                pts.append((x + dx, y + dy))
+            c.line(pts, crack, 0.6)
+            # a short branch and the crack's lit lip
+            bx, by = pts[1]
+            c.line([(bx, by), (bx + rnd.choice((-5, 5)), by + rnd.uniform(-1, 3))], crack, 0.5)
+            c.line([(px + 0.7, py + 0.6) for px, py in pts], P.WHITE, 0.4)
+    return TL.tileable(TL.seeded(paint, seed), base)
+
+
+ICE_FLOOR = ice_floor(201)
 SNOW = snow_tex(202)
 
 
@@ -69,9 +166,10 @@ class Ice(TL.WallStyle):
     margin = 3
     margin_top = 3
     margin_bottom = 3
-    front = 15
+    front = 14
     radius = 6
     floor = SNOW
+    line_width = 1.5    # a firm line: walls must stand out on pale snow
 
     def __init__(self, top, front, tones, seed, icicles=True, shards=False, snowy=False):
         self.top_tex = top
@@ -119,10 +217,13 @@ class Ice(TL.WallStyle):
         TL.overlay(img, paint)
 
 
+PALE_FRONT = (D.shade(P.ICE[2], -0.05), D.mix(P.ICE[0], P.ICE[2], 0.4), D.shade(P.ICE[2], -0.35))
+DEEP_FRONT = (D.shade(DEEP[2], -0.05), DEEP[0], D.shade(DEEP[2], -0.4))
+
 SETS = [
-    Ice(ice_tex(P.ICE, 211), ice_tex((D.shade(P.ICE[0], -0.12), P.ICE[0], P.ICE[2]), 221), P.ICE, 1),
-    Ice(ice_tex(DEEP, 212, streaks=False), ice_tex(DEEP, 222), DEEP, 2),
-    Ice(facets(P.CRYSTAL, 213), facets((D.shade(P.CRYSTAL[0], -0.1), P.CRYSTAL[0], P.CRYSTAL[2]),
+    Ice(ice_facets(P.ICE, 211), ice_front(PALE_FRONT, 221), P.ICE, 1),
+    Ice(ice_facets(DEEP, 212), ice_front(DEEP_FRONT, 222), DEEP, 2),
+    Ice(facets(P.CRYSTAL, 213), facets((D.shade(P.CRYSTAL[0], -0.3), P.CRYSTAL[0], P.CRYSTAL[2]),
                                        223), P.CRYSTAL, 3, icicles=False, shards=True),
     Ice(TL.slabs(ROCK, sw=16, sh=12, seed=214, chips=6),
         TL.slabs((D.shade(ROCK[0], -0.1), ROCK[0], ROCK[2]), sw=16, sh=8, seed=224, chips=8), ROCK, 4,
