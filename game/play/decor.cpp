@@ -241,17 +241,16 @@ int decorcharger(const char *chemin, pixelmap *packennemis, int largeur, int hau
         d->objet = k.nombre;
         continue;
       }
-      d->imageennemi = k.nombre;
-      d->typeennemi = k.type;
-      if (k.nombre < 1) continue; // a type without an image: nothing moves there
       int etendue = ennemietendue(k.type);
-      if (etendue == 0 || k.nombre + etendue - 1 > nombreimages) {
-        // Unknown type, or images the pack does not have: leave it out.
-        d->imageennemi = 0;
-        d->typeennemi = 0;
+      if (etendue == 0 || (k.nombre >= 1 && k.nombre + etendue - 1 > nombreimages)) {
+        // A type with no images (28, 29, above 30), or images the pack does
+        // not have: the enemy is left out and its cell stays empty.
         ++ignores;
         continue;
       }
+      d->imageennemi = k.nombre;
+      d->typeennemi = k.type;
+      if (k.nombre < 1) continue; // a type without an image: nothing moves there
       curseur = listepas(curseur, k.nombre - derniereimage);
       derniereimage = k.nombre;
       ennemi *e = ennemicreer(packennemis, k.nombre, k.type, c, r, x, y, largeur, hauteur, feuillelargeur,

@@ -231,6 +231,7 @@ TEST_F(Decor, EnemiesTheGameCannotShowAreLeftOut) {
       {"030001" "L", false},  // type 28: no frames
       {"030001" "O", false},  // type 31
       {"030001" "\xff", false}, // type 207
+      {"030000" "O", false},  // type 31 without an image: the cell stays empty too
       {"030000" "3", false},  // type 3 without an image: nothing created
   };
   for (const cas &c : table) {
@@ -240,6 +241,7 @@ TEST_F(Decor, EnemiesTheGameCannotShowAreLeftOut) {
     ASSERT_EQ(charger(), DECOR_CHARGE) << c.cellule;
     EXPECT_EQ(listecompter(ennemis), c.cree ? 1 : 0) << c.cellule;
     EXPECT_EQ(grille->objet, 0) << c.cellule;
+    EXPECT_EQ(grille->typeennemi, c.cree || c.cellule[6] == '3' ? c.cellule[6] - 48 : 0) << c.cellule;
   }
   // Without a pack no enemy can be made, yet the grid loads.
   listeliberer(pack);
