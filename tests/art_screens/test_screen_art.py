@@ -176,6 +176,33 @@ class Keys(unittest.TestCase):
         self.assertGreater(np.abs(empty - full).sum(axis=-1).mean(), 20, "filled looks filled")
 
 
+class Places(unittest.TestCase):
+    def test_word_places_are_cream_and_the_next_one_is_yellow(self):
+        # The places still to fill must read as tiles on the dark bottom band,
+        # the next place as the lit one.
+        for name in ("vblx_lettres", "vblx_lettres_mini"):
+            c = cells(name)
+            n = c[0].shape[0]
+            band = luminance(c[0][0, 0].astype(np.float32))
+            inner = slice(n // 4, n - n // 4)
+            empty, lit = (c[k][inner, inner].reshape(-1, 3).astype(np.float32) for k in (26, 27))
+            with self.subTest(pack=name):
+                self.assertGreater(luminance(empty).mean(), band + 100, "empty place is light")
+                self.assertGreater(luminance(lit).mean(), band + 100, "next place is light")
+                # yellow: much less blue than red and green; cream: a little less
+                yel = lit.mean(axis=0)
+                crm = empty.mean(axis=0)
+                self.assertGreater(min(yel[0], yel[1]) - yel[2], 70, "next place glows yellow")
+                self.assertLess(min(crm[0], crm[1]) - crm[2], 60, "empty place is cream")
+
+    def test_focus_cursor_is_a_frame(self):
+        cur = cells("vblx_clavier")[28]
+        hole = enclosed(np.all(cur == cur[0, 0], axis=-1))
+        self.assertGreater(hole.mean(), 0.25, "the focused key shows through a wide hole")
+        ring = cur[~hole & ~np.all(cur == cur[0, 0], axis=-1)].astype(np.float32)
+        self.assertGreater((luminance(ring) > 150).mean(), 0.4, "a bright frame")
+
+
 class Logo(unittest.TestCase):
     def test_frames_are_on_pure_white_and_tell_a_story(self):
         frames = cells("vblx_logo")

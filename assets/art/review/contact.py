@@ -20,6 +20,10 @@ from common import palette as P  # noqa: E402
 import lpm  # noqa: E402
 
 MAX_W = 1600
+# Cells the game draws over other cells with their own top-left colour made
+# transparent: pack -> (overlay cell, cells shown under it). Shown in an extra
+# row so the overlay is judged as the player sees it.
+OVERLAYS = {"vblx_clavier": (29, (1, 13, 27, 28))}
 
 
 def checker(size, a=(200, 204, 196), b=(170, 178, 168), n=8):
@@ -56,7 +60,28 @@ def sheet(pack, title):
         out.paste(bg.convert("RGB").resize((zw, zh), Image.NEAREST), (x, y))
         d.text((x + zw // 2, y + zh + 1), str(n), font=D.font(11, False), fill=(255, 240, 200),
                anchor="mt")
+    if title in OVERLAYS:
+        out = overlay_row(out, pack, *OVERLAYS[title], zoom, pad, label)
     return out
+
+
+def overlay_row(out, pack, top, unders, zoom, pad, label):
+    w, h = pack.cell_w, pack.cell_h
+    zw, zh = int(w * zoom), int(h * zoom)
+    ov = pack.cell(top).convert("RGBA")
+    k = ov.getpixel((0, 0))
+    ov.putdata([(0, 0, 0, 0) if p == k else p for p in ov.getdata()])
+    big = Image.new("RGB", (out.width, out.height + zh + label + pad), (56, 52, 70))
+    big.paste(out, (0, 0))
+    d = ImageDraw.Draw(big)
+    for i, n in enumerate(unders):
+        x, y = pad + i * (zw + pad), out.height
+        cell = pack.cell(n).convert("RGBA")
+        cell.alpha_composite(ov)
+        big.paste(cell.convert("RGB").resize((zw, zh), Image.NEAREST), (x, y))
+        d.text((x + zw // 2, y + zh + 1), f"{top} on {n}", font=D.font(11, False),
+               fill=(255, 240, 200), anchor="mt")
+    return big
 
 
 def main():

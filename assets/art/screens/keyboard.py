@@ -79,13 +79,16 @@ def key(sym, pressed=False, tones=P.KEYCAP, ink=P.LETTER_INK, size=17):
 
 
 def cursor():
+    """A bright yellow frame round the focused key, plum-lined inside and out
+    so it shows on the cream caps as well as on the red and green ones; its
+    centre is the gap colour, which the game makes transparent."""
     c = K.FastCanvas(S, S, bg=GAP + (255,))
-    ring = D.mask_sub(c.mask("rect", (0.5, 0.5, S - 0.5, S - 0.5), radius=7),
-                      c.mask("rect", (4, 4, S - 4, S - 4), radius=4.5))
-    c.shade_mask(ring, P.YELLOW, line=0.8, depth=1.0, rim=0.8)
-    # small sparkles at two corners
-    for x, y in ((3.5, 3.5), (S - 3.5, S - 3.5)):
-        c.polygon(D.star_points(x, y, 3.4, 1.1, n=4, rot=0), P.WHITE, line=0)
+    ring = D.mask_sub(c.mask("rect", (0.8, 0.8, S - 0.8, S - 0.8), radius=7),
+                      c.mask("rect", (4.4, 4.4, S - 4.4, S - 4.4), radius=4))
+    c.shade_mask(ring, (P.YELLOW[0], P.WHITE, P.ORANGE[0]), line=0.8, depth=1.0, rim=0.9)
+    # a white bead at each corner, like the bulbs of a lamp frame
+    for x, y in ((3.0, 3.0), (S - 3.0, 3.0), (3.0, S - 3.0), (S - 3.0, S - 3.0)):
+        c.ellipse((x - 1.5, y - 1.5, x + 1.5, y + 1.5), P.WHITE)
     return c.result()
 
 
@@ -105,8 +108,8 @@ def gap_area(kind):
     pen = K.Pen(m, 1)
     if kind == "cursor":
         pen.rect((0, 0, S - 1, S - 1))
-        pen.rounded((1, 1, S - 2, S - 2), 6, v=0)
-        pen.rounded((5, 5, S - 6, S - 6), 3, v=255)
+        pen.rounded((0, 0, S - 1, S - 1), 7, v=0)
+        pen.rounded((6, 6, S - 7, S - 7), 3, v=255)
     else:
         pen.rect((0, 0, S - 1, S - 1))
         pen.rounded((2, 2, S - 3, S - 3), 5, v=0)
