@@ -290,6 +290,10 @@ void evenementtraiter(cycle &c, const SDL_Event &e) {
       glClear(GL_COLOR_BUFFER_BIT);
       c.horloge = horlogelire();
     }
+    // A key released while another window has the keyboard never reaches
+    // the game: the held direction is let go when the focus leaves, rather
+    // than walking the player on unattended.
+    if ((e.active.state & SDL_APPINPUTFOCUS) && !e.active.gain) relachertout();
     break;
   case SDL_KEYDOWN:
     if (int32_t etatjeu_t::*d = fleche(e.key.keysym.sym)) {

@@ -72,6 +72,14 @@ Prevu chapeau(uint32_t delai, Uint8 valeur) {
   e.jhat.value = valeur;
   return {delai, e};
 }
+Prevu focus(uint32_t delai, Uint8 gain) {
+  SDL_Event e{};
+  e.type = SDL_ACTIVEEVENT;
+  e.active.type = SDL_ACTIVEEVENT;
+  e.active.gain = gain;
+  e.active.state = SDL_APPINPUTFOCUS;
+  return {delai, e};
+}
 Prevu fermeture(uint32_t delai) {
   SDL_Event e{};
   e.type = SDL_QUIT;
@@ -205,7 +213,7 @@ TEST_F(Niveau, PauseStopsTheLevelUntilAKeyIsReleased) {
   EXPECT_NEAR(etatjeu.x, 48 + 100, 8);
 }
 
-TEST_F(Niveau, JoystickHatAndMouseZonesMoveThePlayer) {
+TEST_F(Niveau, JoystickHatMouseZonesAndFocusMoveThePlayer) {
   // Hat right for 0.4 s, centred; 0.4 s later the player still stands.
   jouer({chapeau(20, SDL_HAT_RIGHT), chapeau(400, SDL_HAT_CENTERED), haut(400, SDLK_ESCAPE)});
   EXPECT_NEAR(etatjeu.x, 48 + 100, 8);
@@ -214,6 +222,10 @@ TEST_F(Niveau, JoystickHatAndMouseZonesMoveThePlayer) {
   // A diagonal of the hat is ignored; releasing an arrow key forgets the hat.
   jouer({chapeau(20, SDL_HAT_RIGHT), chapeau(200, SDL_HAT_RIGHTDOWN), haut(200, SDLK_RIGHT),
          haut(400, SDLK_ESCAPE)});
+  EXPECT_NEAR(etatjeu.x, 48 + 100, 8);
+
+  // The keyboard focus going to another window lets the held key go.
+  jouer({bas(20, SDLK_RIGHT), focus(400, 0), focus(400, 1), haut(400, SDLK_ESCAPE)});
   EXPECT_NEAR(etatjeu.x, 48 + 100, 8);
 
   // Pressing in the right border walks right until the button is released
