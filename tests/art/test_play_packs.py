@@ -195,6 +195,16 @@ class Characters(unittest.TestCase):
                 self.assertFalse(np.array_equal(cells[base], cells[base + 2]))
 
 
+class Figures(unittest.TestCase):
+    def test_player_and_elephant_are_whole_inside_their_cells(self):
+        # a figure touching a side of its cell looks cut off when drawn
+        for name in ("vblx_joueur", "vblx_elephants"):
+            for n, c in enumerate(Pack.cells(name), 1):
+                k = is_key(c)
+                with self.subTest(pack=name, cell=n):
+                    self.assertTrue(k[:, 0].all() and k[:, -1].all())
+
+
 class Helpers(unittest.TestCase):
     """The shared drawing helpers keep keyed sheets clean."""
 

@@ -11,7 +11,7 @@ import math
 
 from common import draw as D
 from common import palette as P
-from play._elephant import draw_elephant
+from play._elephant import HEIGHT as EH, WIDTH as EW, draw_elephant
 
 W, H = 48, 64
 
@@ -53,13 +53,14 @@ def explosion(f):
 
 def elephant(f):
     c = D.Canvas(W, H)
-    s = 0.8
-    draw_elephant(c, 1.5, 64 - 52 * s - 2, s, f)
+    # about 44 px wide with its outline, clear of both sides of the cell
+    s = 41.5 / EW
+    draw_elephant(c, 3, 60.5 - EH * s, s, f)
     fig = D.finish(c.result())
     # dust kicked up behind it
     d = D.Canvas(W, H)
     for k in range(2):
-        x = 4 + ((f + k * 2) % 4) * 2.5 - k * 3
+        x = 8 + ((f + k * 2) % 4) * 1.5 - k * 2
         y = 57 - k * 4 + (f % 2)
         r = 3 - k * 0.6 + (f % 2) * 0.6
         d.shaded("ellipse", (x - r, y - r, x + r, y + r), P.PATH, line=0.7, depth=0.8, rim=0.3)

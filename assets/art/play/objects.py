@@ -15,7 +15,7 @@ special objects, each drawn as what it does:
 """
 from common import draw as D
 from common import palette as P
-from play._elephant import draw_elephant
+from play._elephant import HEIGHT as EH, WIDTH as EW, draw_elephant
 
 T = 48
 GOOD = P.GREEN
@@ -334,13 +334,30 @@ def surprise():
 
 
 def elephant_icon():
-    """The drill: a little elephant charging right through bricks."""
+    """The drill: the little elephant drilling into a cracked chunk of brick."""
     def paint(c):
-        for (x, y) in ((36, 12), (40, 22), (35, 30)):
-            c.shaded("rect", (x, y, x + 8, y + 5), P.RED, radius=1, line=0.7, depth=0.8, rim=0.3)
-        draw_elephant(c, 2, 6, 0.62, 0)
-        arrow(c, [(6, 42), (30, 42)], P.ORANGE[0], 2.0, 4.5)
-    return item(paint, shadow=(4, 34, 38, 44))
+        brick = D.tones(D.mix(P.RED[0], P.BROWN[0], 0.45))
+        mortar = (P.FLAGSTONE[1], P.WHITE, P.FLAGSTONE[2])
+        # a broken-off chunk of wall: jagged top and right edge
+        chunk = [(33, 12.5), (36, 10.5), (38.5, 12), (41.5, 10), (44.5, 13), (43.5, 18),
+                 (45, 22), (43.5, 27), (45, 31), (44, 36), (33, 36)]
+        m = c.shaded("polygon", chunk, mortar, line=1.0, depth=0, rim=0)
+        rows = ((9, 17.3, (30, 38.8)), (18.3, 24.8, (26, 34.5, 43)), (25.8, 31.3, (30, 38.8)),
+                (32.3, 36, (26, 34.5, 43)))
+        for y0, y1, xs in rows:
+            for x0 in xs:
+                bm = D.mask_and(c.mask("rect", (x0, y0, x0 + 7.7, y1), radius=0.6), m)
+                c.shade_mask(bm, brick, line=0, depth=0.9, rim=0)
+        # the crack where the bit goes in, and chips flying off
+        c.line([(34, 23.2), (36.5, 21.5), (38, 24.5), (40.5, 19.5), (43, 21)], P.OUTLINE, 1.1)
+        c.line([(38, 24.5), (39.5, 28.5), (38.5, 33)], P.OUTLINE, 0.8)
+        for (x, y, r) in ((34.5, 8, 1.5), (30, 31.5, 1.3), (30.5, 13, 1.0)):
+            c.shaded("polygon", [(x - r, y - r * 0.5), (x + r * 0.6, y - r), (x + r, y + r * 0.6),
+                                 (x - r * 0.4, y + r)], brick, line=0.6, depth=0.4, rim=0)
+        s = 30 / EW
+        draw_elephant(c, 4, 37 - EH * s, s, 0)
+        arrow(c, [(7, 42.5), (29, 42.5)], P.ORANGE[0], 2.0, 4.5)
+    return item(paint, shadow=(4, 33, 42, 44))
 
 
 def moon():
