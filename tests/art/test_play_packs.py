@@ -205,6 +205,24 @@ class Figures(unittest.TestCase):
                     self.assertTrue(k[:, 0].all() and k[:, -1].all())
 
 
+class Objects(unittest.TestCase):
+    def test_word_changers_show_their_family_colour_and_a_yellow_tile(self):
+        # green adds, red removes, orange moves letters; the tile that changes
+        # is yellow. A colour from another family would mislead the player.
+        family = {"green": (96, 196, 88), "red": (228, 72, 72), "orange": (246, 148, 52)}
+        lit = np.array((255, 238, 140))
+        cases = {27: "orange", 28: "green", 29: "green", 30: "red", 31: "red", 32: "green",
+                 33: "green", 40: "red", 42: "orange"}
+        cells = Pack.cells("vblx_obj")
+        for n, own in cases.items():
+            a = cells[n - 1].astype(int)
+            near = {k: int((np.abs(a - np.array(v)).sum(-1) < 45).sum()) for k, v in family.items()}
+            with self.subTest(cell=n):
+                self.assertGreater(near[own], 25, near)
+                self.assertEqual(sum(near.values()) - near[own], 0, near)
+                self.assertGreater((np.abs(a - lit).sum(-1) < 45).sum(), 15, "a yellow tile")
+
+
 class Helpers(unittest.TestCase):
     """The shared drawing helpers keep keyed sheets clean."""
 

@@ -20,6 +20,10 @@ from play._elephant import HEIGHT as EH, WIDTH as EW, draw_elephant
 T = 48
 GOOD = P.GREEN
 BAD = P.RED
+# The word changers: one colour per family, the changed tile lit yellow.
+ADD, REMOVE, MOVE = P.GREEN, P.RED, P.ORANGE
+LIT = (P.YELLOW[1], P.WHITE, P.YELLOW[2])
+TW, TH = 12, 13          # their letter tiles: as big as three fit on the plate
 
 
 # ------------------------------------------------------------------ the plate
@@ -105,86 +109,99 @@ def letter(ch):
 
 
 # ------------------------------------------------------------------ word changers
+def row(c, letters, lit=(), y=18, x0=5, gap=1.2):
+    """A row of letter tiles (TW x TH); the tiles numbered in `lit` are yellow.
+    Returns the tiles' centres."""
+    xs = []
+    for i, ch in enumerate(letters):
+        x = x0 + i * (TW + gap)
+        small_tile(c, x, y, ch, w=TW, h=TH, tile=LIT if i in lit else P.LETTER_TILE)
+        xs.append(x + TW / 2)
+    return xs
+
+
+def arc_arrow(c, xa, xb, y, rise, col, width=1.8, head=4.0):
+    """A curved arrow from xa to xb: over the tiles (rise < 0) or under them."""
+    import math
+    pts = []
+    for k in range(9):
+        t = k / 8
+        pts.append((xa + (xb - xa) * t, y + rise * math.sin(math.pi * t)))
+    arrow(c, pts, col, width, head)
+
+
 def swap_first_last():
+    """The first and the last tile change places: two arcs join only them."""
     def paint(c):
-        for i, ch in enumerate("ABC"):
-            small_tile(c, 7 + i * 12, 22, ch)
-        arrow(c, [(12, 20), (18, 11), (30, 11), (35.5, 19)], P.ORANGE[0], 1.8, 4)
-        arrow(c, [(36, 36), (30, 42), (18, 42), (12.5, 36)], P.ORANGE[0], 1.8, 4)
+        xs = row(c, "ABC", lit=(0, 2))
+        arc_arrow(c, xs[0] - 1, xs[2] + 0.5, 16.5, -9, MOVE[0])
+        arc_arrow(c, xs[2] + 1, xs[0] - 0.5, 32.5, 9, MOVE[0])
     return item(paint, shadow=(6, 32, 44, 44))
 
 
 def repeat(first):
+    """The first (last) letter is copied to the front (end): a new yellow tile."""
     def paint(c):
         if first:
-            small_tile(c, 22, 20, "A")
-            small_tile(c, 34, 20, "B")
-            small_tile(c, 5, 20, "A", tile=(P.YELLOW[1], P.WHITE, P.YELLOW[2]))
-            arrow(c, [(27, 18), (22, 10), (13, 12), (11, 18)], GOOD[0], 1.8, 4)
-            badge(c, 10, 38, "+", GOOD, r=5.5)
+            xs = row(c, "AAB", lit=(0,))
+            arc_arrow(c, xs[1], xs[0] - 0.5, 16.5, -8, ADD[0])
+            badge(c, xs[0], 38, "+", ADD, r=5.5)
         else:
-            small_tile(c, 3, 20, "A")
-            small_tile(c, 15, 20, "B")
-            small_tile(c, 32, 20, "B", tile=(P.YELLOW[1], P.WHITE, P.YELLOW[2]))
-            arrow(c, [(21, 18), (26, 10), (35, 12), (37, 18)], GOOD[0], 1.8, 4)
-            badge(c, 38, 38, "+", GOOD, r=5.5)
-    return item(paint, shadow=(4, 30, 46, 44))
+            xs = row(c, "ABB", lit=(2,))
+            arc_arrow(c, xs[1], xs[2] + 0.5, 16.5, -8, ADD[0])
+            badge(c, xs[2], 38, "+", ADD, r=5.5)
+    return item(paint, shadow=(4, 30, 44, 44))
 
 
 def remove(first):
+    """The first (last) tile goes: yellow, crossed out, an arrow carries it off."""
     def paint(c):
-        for i, ch in enumerate("ABC"):
-            small_tile(c, 7 + i * 12, 18, ch)
-        x = 12.5 if first else 36.5
-        cross(c, x, 24, 5.5)
-        arrow(c, [(x, 33), (x, 42)], BAD[0], 1.8, 4)
-    return item(paint, shadow=(6, 30, 44, 44))
+        xs = row(c, "ABC", lit=(0,) if first else (2,), y=16)
+        x = xs[0] if first else xs[2]
+        cross(c, x, 22.5, 5)
+        arrow(c, [(x, 32), (x, 41.5)], REMOVE[0], 2.0, 4.2)
+    return item(paint, shadow=(6, 28, 44, 42))
 
 
 def side(front):
-    """New letters go in front / at the end: a glowing slot where they land."""
+    """New letters go in front / at the end: a glowing empty place on that side
+    and a green arrow dropping a letter into it."""
     def paint(c):
-        slots = [(6, "*"), (18, "B"), (30, "C")] if front else [(7, "A"), (19, "B"), (31, "*")]
-        for x, ch in slots:
-            if ch == "*":
-                c.shaded("rect", (x, 20, x + 11, 32), P.YELLOW, radius=2, line=0.8, depth=1.2,
-                         rim=0.5)
-                c.rect((x + 2.5, 22.5, x + 8.5, 29.5), P.WHITE, radius=1.2)
-            else:
-                small_tile(c, x, 20, ch)
-        if front:
-            arrow(c, [(24, 11), (11.5, 11), (11.5, 16)], GOOD[0], 1.8, 4)
-            small_tile(c, 27, 5, "?", w=9, h=10, tile=(P.YELLOW[1], P.WHITE, P.YELLOW[2]))
-        else:
-            arrow(c, [(24, 11), (36.5, 11), (36.5, 16)], GOOD[0], 1.8, 4)
-            small_tile(c, 12, 5, "?", w=9, h=10, tile=(P.YELLOW[1], P.WHITE, P.YELLOW[2]))
-        c.rect((6 if front else 30, 35, 18 if front else 42, 37), GOOD[0], radius=1)
-    return item(paint, shadow=(5, 30, 45, 44))
+        slot = 0 if front else 2
+        xs = row(c, " BC" if front else "AB ", lit=(slot,), y=22)
+        x = xs[slot]
+        c.rect((x - 3.5, 31, x + 3.5, 32.5), P.LETTER_INK, radius=0.5)
+        # the falling letter
+        small_tile(c, x - 4.5, 5, "?", w=9, h=9.5, tile=LIT)
+        arrow(c, [(x, 15), (x, 20)], ADD[0], 2.0, 3.8)
+        # the other side stays as it is: a short green bar marks the growing end
+        c.rect((x - 6, 37.5, x + 6, 40), ADD[0], radius=1, line=0.8)
+    return item(paint, shadow=(5, 32, 44, 44))
 
 
 def swap_neighbours():
+    """Two tiles side by side change places somewhere in the word: a die."""
     def paint(c):
-        small_tile(c, 10, 20, "A", w=12, h=13)
-        small_tile(c, 26, 20, "B", w=12, h=13)
-        arrow(c, [(16, 18), (24, 9), (32, 17.5)], P.PURPLE[0], 1.8, 4)
-        arrow(c, [(32, 36), (24, 43), (16.5, 36.5)], P.PURPLE[0], 1.8, 4)
+        xs = row(c, "ABC", lit=(1, 2), y=20)
+        arc_arrow(c, xs[1] - 0.5, xs[2] + 0.5, 18.5, -7, MOVE[0], head=3.6)
+        arc_arrow(c, xs[2] + 0.5, xs[1] - 0.5, 34.5, 7, MOVE[0], head=3.6)
         # a die: "at random"
-        c.shaded("rect", (36, 4, 45, 13), P.SUIT_WHITE, radius=2, line=0.8, depth=1, rim=0.4)
-        for (x, y) in ((38.5, 6.5), (40.5, 8.5), (42.5, 10.5)):
-            c.ellipse((x - 0.9, y - 0.9, x + 0.9, y + 0.9), P.OUTLINE)
+        c.shaded("rect", (6, 5, 16, 15), P.SUIT_WHITE, radius=2, line=0.8, depth=1, rim=0.4)
+        for (x, y) in ((8.6, 7.6), (11, 10), (13.4, 12.4)):
+            c.ellipse((x - 1, y - 1, x + 1, y + 1), P.OUTLINE)
     return item(paint, shadow=(6, 32, 44, 45))
 
 
 def eraser():
+    """One letter somewhere is rubbed out: a red eraser on a yellow "?" tile."""
     def paint(c):
-        small_tile(c, 8, 24, "A", w=13, h=14)
-        small_tile(c, 26, 24, "?", w=13, h=14)
-        c.shaded("polygon", [(20, 20), (33, 7), (42, 16), (29, 29)], P.PINK, line=1.0, depth=1.5,
-                 rim=0.6)
-        c.shaded("polygon", [(20, 20), (26, 14), (35, 23), (29, 29)], P.BLUE, line=0.8, depth=1,
-                 rim=0.4)
-        for (x, y) in ((13, 18), (17, 15), (10, 14)):
-            c.ellipse((x - 1, y - 1, x + 1, y + 1), P.PINK[2])
+        row(c, "A?C", lit=(1,), y=25)
+        c.shaded("polygon", [(25, 22), (34, 10), (42, 16.5), (33, 28.5)], REMOVE, line=1.0,
+                 depth=1.5, rim=0.6)
+        c.shaded("polygon", [(25, 22), (29, 16.7), (37, 23.2), (33, 28.5)], P.SUIT_WHITE,
+                 line=0.8, depth=1, rim=0.4)
+        for (x, y) in ((16, 19), (19.5, 15.5), (13, 14)):
+            c.ellipse((x - 1.1, y - 1.1, x + 1.1, y + 1.1), REMOVE[2])
     return item(paint, shadow=(6, 32, 44, 45))
 
 
