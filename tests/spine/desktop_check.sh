@@ -55,8 +55,9 @@ at_least="Quillworks :) /  Error : [Verbolix] Desktop size must be at least 800x
 [Verbolix] ==> Update Workbench size by using ScreenMode Prefs or switch to screen mode by using setup program "
 check 1024 400 9 "$too_small"
 check 700 500 9 "$at_least"
-# A window that opens prints nothing at all, even with no pack, picture or
-# sound in the data directory.
+# A window that opens makes the start-up print nothing, even with no pack,
+# picture or sound in the data directory (the screens and the level that
+# follow report their missing files themselves).
 opened() { # width height
   local d
   d=$(workdir)
@@ -64,11 +65,11 @@ opened() { # width height
   run_game "$d"
   kill "$xpid"; wait "$xpid" 2>/dev/null; xpid=
   rm -rf "$d"
-  if [ "$status" != 0 ] || [ -n "$out" ]; then
+  if [ "$status" != 0 ] || grep -q "\[Verbolix\]" <<<"$out"; then
     echo "FAIL $1x$2: status $status (want 0), output:"; echo "$out"
     failures=$((failures + 1))
   else
-    echo "ok   $1x$2: status 0, nothing printed"
+    echo "ok   $1x$2: status 0, nothing printed by the start-up"
   fi
 }
 opened 1024 500
