@@ -208,8 +208,8 @@ def eraser():
 def hint():
     def paint(c):
         for a in range(200, 350, 30):
-            p1 = D.polar(24, 20, 15, a)
-            p2 = D.polar(24, 20, 20, a)
+            p1 = D.polar(24, 20.5, 14.5, a)
+            p2 = D.polar(24, 20.5, 17, a)
             c.line([p1, p2], P.YELLOW[0], 1.6)
         c.shaded("ellipse", (13, 6, 35, 29), P.YELLOW, line=1.0, depth=2.5, rim=1)
         c.shaded("rect", (18, 27, 30, 36), P.GREY, radius=2, line=0.9, depth=1, rim=0.4)
@@ -225,34 +225,36 @@ def hint():
 def coin(good):
     def paint(c):
         t = P.YELLOW if good else (P.GREY[0], P.GREY[1], P.GREY[2])
-        c.shaded("ellipse", (9, 6, 39, 36), t, line=1.0, depth=3, rim=1)
-        c.ellipse((13, 10, 35, 32), D.mix(t[0], t[2], 0.35))
-        c.ellipse((14, 11, 35, 32), t[0])
-        c.shaded("polygon", D.star_points(24, 21.5, 8, 3.5), (t[1], P.WHITE, t[2]), line=0.6,
+        c.shaded("ellipse", (10, 5, 38, 33), t, line=1.0, depth=3, rim=1)
+        c.ellipse((13.5, 8.5, 34.5, 29.5), D.mix(t[0], t[2], 0.35))
+        c.ellipse((14.5, 9.5, 34.5, 29.5), t[0])
+        c.shaded("polygon", D.star_points(24, 19.5, 7.5, 3.3), (t[1], P.WHITE, t[2]), line=0.6,
                  depth=0.8, rim=0)
         if not good:
-            c.line([(16, 10), (22, 20), (19, 26), (24, 34)], P.OUTLINE, 1.2)
-        label(c, 24, 41, "+10" if good else "-10", GOOD[2] if good else BAD[2], 10.5)
-    return item(paint, shadow=(9, 30, 40, 40))
+            c.line([(16.5, 9), (22, 18), (19, 24), (24, 31.5)], P.OUTLINE, 1.2)
+        label(c, 24, 39.5, "+10" if good else "-10", GOOD[2] if good else BAD[2], 10.5)
+    return item(paint, shadow=(10, 28, 39, 39))
 
 
 def clock(good):
+    """Time +30 (blue clock) or -30 (purple clock), the amount written under it
+    as on the coins."""
     def paint(c):
         frame = P.BLUE if good else P.PURPLE
-        for x in (13, 35):
-            c.shaded("ellipse", (x - 5, 3, x + 5, 11), frame, line=0.9, depth=1, rim=0.4)
-        c.shaded("ellipse", (7, 5, 41, 39), frame, line=1.0, depth=2.5, rim=1)
-        c.shaded("ellipse", (11, 9, 37, 35), P.SUIT_WHITE, line=0.7, depth=1.2, rim=0)
+        cx, cy, r = 24, 20, 13.5
+        for x in (cx - 9, cx + 9):
+            c.shaded("ellipse", (x - 4.5, cy - r - 2.5, x + 4.5, cy - r + 4.5), frame, line=0.9,
+                     depth=1, rim=0.4)
+        c.shaded("ellipse", (cx - r, cy - r, cx + r, cy + r), frame, line=1.0, depth=2.2, rim=1)
+        c.shaded("ellipse", (cx - r + 3.5, cy - r + 3.5, cx + r - 3.5, cy + r - 3.5),
+                 P.SUIT_WHITE, line=0.7, depth=1.2, rim=0)
         for a in range(0, 360, 30):
-            p1 = D.polar(24, 22, 10.5, a)
-            p2 = D.polar(24, 22, 12, a)
-            c.line([p1, p2], P.GREY[2], 0.7)
-        c.line([(24, 22), (24, 13.5)], P.OUTLINE, 1.4)
-        c.line([(24, 22), (30, 25)], P.OUTLINE, 1.4)
-        c.ellipse((22.6, 20.6, 25.4, 23.4), P.RED[0])
-        badge(c, 38, 36, "+" if good else "-", GOOD if good else BAD, r=7)
-        c.text((38, 44.5), "30", 6.5, P.WHITE, stroke=0.8, stroke_fill=GOOD[2] if good else BAD[2])
-    return item(paint, shadow=(8, 30, 42, 42))
+            c.line([D.polar(cx, cy, 8, a), D.polar(cx, cy, 9.3, a)], P.GREY[2], 0.7)
+        c.line([(cx, cy), (cx, cy - 6.5)], P.OUTLINE, 1.3)
+        c.line([(cx, cy), (cx + 4.5, cy + 2.5)], P.OUTLINE, 1.3)
+        c.ellipse((cx - 1.3, cy - 1.3, cx + 1.3, cy + 1.3), P.RED[0])
+        label(c, 24, 39.5, "+30" if good else "-30", GOOD[2] if good else BAD[2], 10.5)
+    return item(paint, shadow=(10, 28, 38, 40))
 
 
 def heart(good):
@@ -297,7 +299,7 @@ def key():
 # ------------------------------------------------------------------ powers
 def snowflake():
     def paint(c):
-        c.shaded("ellipse", (5, 3, 43, 41), (P.ICE[1], P.WHITE, P.ICE[0]), line=1.0, depth=2,
+        c.shaded("ellipse", (6, 5, 42, 41), (P.ICE[1], P.WHITE, P.ICE[0]), line=1.0, depth=2,
                  rim=1)
         for a in range(0, 180, 60):
             p1 = D.polar(24, 22, 15, a)
@@ -356,8 +358,8 @@ def elephant_icon():
         brick = D.tones(D.mix(P.RED[0], P.BROWN[0], 0.45))
         mortar = (P.FLAGSTONE[1], P.WHITE, P.FLAGSTONE[2])
         # a broken-off chunk of wall: jagged top and right edge
-        chunk = [(33, 12.5), (36, 10.5), (38.5, 12), (41.5, 10), (44.5, 13), (43.5, 18),
-                 (45, 22), (43.5, 27), (45, 31), (44, 36), (33, 36)]
+        chunk = [(33, 12.5), (35.5, 10.5), (38, 12), (40.5, 10), (43, 13), (42, 18),
+                 (43.5, 22), (42, 27), (43.5, 31), (42.5, 36), (33, 36)]
         m = c.shaded("polygon", chunk, mortar, line=1.0, depth=0, rim=0)
         rows = ((9, 17.3, (30, 38.8)), (18.3, 24.8, (26, 34.5, 43)), (25.8, 31.3, (30, 38.8)),
                 (32.3, 36, (26, 34.5, 43)))
@@ -373,63 +375,103 @@ def elephant_icon():
                                  (x - r * 0.4, y + r)], brick, line=0.6, depth=0.4, rim=0)
         s = 30 / EW
         draw_elephant(c, 4, 37 - EH * s, s, 0)
-        arrow(c, [(7, 42.5), (29, 42.5)], P.ORANGE[0], 2.0, 4.5)
+        arrow(c, [(7, 41.5), (28, 41.5)], P.ORANGE[0], 2.0, 4.2)
     return item(paint, shadow=(4, 33, 42, 44))
 
 
 def moon():
     def paint(c):
-        c.shaded("ellipse", (4, 3, 44, 43), P.NIGHT, line=1.0, depth=2.5, rim=1)
-        m = c.mask("ellipse", (12, 8, 36, 32))
-        m = D.mask_sub(m, c.mask("ellipse", (19, 5, 41, 27)))
+        c.shaded("ellipse", (6, 5, 42, 41), P.NIGHT, line=1.0, depth=2.5, rim=1)
+        m = c.mask("ellipse", (13, 10, 34, 31))
+        m = D.mask_sub(m, c.mask("ellipse", (19.5, 7.5, 39, 26.5)))
         c.shade_mask(m, P.YELLOW, line=0.8, depth=1.5, rim=0.6)
-        for (x, y, r) in ((33, 30, 2.6), (36, 14, 1.8), (11, 34, 1.6), (27, 37, 1.4)):
+        for (x, y, r) in ((32, 30, 2.4), (35, 15, 1.7), (13, 33, 1.5), (25, 36, 1.3)):
             c.polygon(D.star_points(x, y, r * 1.6, r * 0.6, n=4, rot=0), P.WHITE)
-    return item(paint, shadow=(6, 32, 42, 46))
+    return item(paint, shadow=(8, 32, 42, 45))
 
 
 # ------------------------------------------------------------------ kept in place
 def door():
+    """A closed wooden door in a stone frame (it opens with a key)."""
     def paint(c):
-        c.shaded("rect", (7, 2, 41, 46), P.GREY, radius=3, line=1.0, depth=2, rim=0.8)
-        c.shaded("pieslice", ((10, 4, 38, 30), 180, 360), P.BROWN, line=0.8, depth=1.5, rim=0.6)
-        c.shaded("rect", (10, 16.5, 38, 46), P.BROWN, line=0.8, depth=1.5, rim=0.6)
-        c.rect((10.5, 16, 37.5, 18), P.BROWN[0])
-        for x in (17, 24, 31):
-            c.line([(x, 8 if x == 24 else 10), (x, 45)], P.BROWN[2], 0.8)
-        for y in (20, 38):
-            c.shaded("rect", (11, y, 37, y + 3), P.GREY, line=0.6, depth=0.6, rim=0.3)
-        c.shaded("ellipse", (19, 25, 29, 35), P.YELLOW, line=0.8, depth=1, rim=0.4)
-        c.ellipse((22.5, 27.5, 25.5, 30.5), P.OUTLINE)
-        c.polygon([(23, 29), (25, 29), (25.8, 33), (22.2, 33)], P.OUTLINE)
-    return item(paint, shadow=None)
+        c.shaded("rect", (9, 5, 39, 43), P.GREY, radius=3, line=1.0, depth=2, rim=0.8)
+        c.shaded("pieslice", ((11.5, 7, 36.5, 30), 180, 360), P.BROWN, line=0.8, depth=1.5,
+                 rim=0.6)
+        c.shaded("rect", (11.5, 18.2, 36.5, 43), P.BROWN, line=0.8, depth=1.5, rim=0.6)
+        c.rect((12, 17.8, 36, 19.5), P.BROWN[0])
+        for x in (18, 24, 30):
+            c.line([(x, 10 if x == 24 else 12), (x, 42.5)], P.BROWN[2], 0.8)
+        for y in (21, 36):
+            c.shaded("rect", (12.5, y, 35.5, y + 2.6), P.GREY, line=0.6, depth=0.6, rim=0.3)
+        c.shaded("ellipse", (19.5, 26, 28.5, 35), P.YELLOW, line=0.8, depth=1, rim=0.4)
+        c.ellipse((22.6, 28.2, 25.4, 31), P.OUTLINE)
+        c.polygon([(23.1, 29.5), (24.9, 29.5), (25.6, 33.2), (22.4, 33.2)], P.OUTLINE)
+    return item(paint, shadow=(8, 38, 44, 46))
 
 
 def barrier():
     def paint(c):
-        for x in (8, 40):
-            c.shaded("rect", (x - 2.5, 12, x + 2.5, 42), P.GREY, line=0.9, depth=1, rim=0.4)
-            c.shaded("rect", (x - 5, 38, x + 5, 44), P.GREY, radius=1, line=0.9, depth=1, rim=0.4)
-        c.shaded("rect", (2, 14, 46, 24), P.SUIT_WHITE, radius=2, line=1.0, depth=1.5, rim=0.5)
-        c.shaded("rect", (2, 27, 46, 35), P.SUIT_WHITE, radius=2, line=1.0, depth=1.5, rim=0.5)
+        for x in (11, 37):
+            c.shaded("rect", (x - 2.2, 14, x + 2.2, 40), P.GREY, line=0.9, depth=1, rim=0.4)
+            c.shaded("rect", (x - 4.5, 37, x + 4.5, 42), P.GREY, radius=1, line=0.9, depth=1,
+                     rim=0.4)
+        c.shaded("rect", (6, 15, 42, 23.5), P.SUIT_WHITE, radius=2, line=1.0, depth=1.5, rim=0.5)
+        c.shaded("rect", (6, 26.5, 42, 33.5), P.SUIT_WHITE, radius=2, line=1.0, depth=1.5,
+                 rim=0.5)
+        red = c.mask("rect", (0, 0, 0, 0))
         for k in range(-1, 6):
-            x = 4 + k * 9
-            c.polygon([(x, 23.5), (x + 4.5, 23.5), (x + 9, 14.5), (x + 4.5, 14.5)], P.RED[0])
-            c.polygon([(x, 34.5), (x + 4.5, 34.5), (x + 8.5, 27.5), (x + 4, 27.5)], P.RED[0])
-        for x in (8, 40):
-            c.shaded("ellipse", (x - 3.5, 6, x + 3.5, 13), P.ORANGE, line=0.8, depth=1, rim=0.4)
-    return item(paint, shadow=(2, 36, 46, 46))
+            x = 6 + k * 8
+            red = D.mask_or(red, c.mask("polygon", [(x, 23), (x + 4, 23), (x + 8, 15.5),
+                                                    (x + 4, 15.5)]))
+            red = D.mask_or(red, c.mask("polygon", [(x, 33), (x + 4, 33), (x + 7.5, 27),
+                                                    (x + 3.5, 27)]))
+        inside = D.mask_or(c.mask("rect", (6.7, 15.7, 41.3, 22.8), radius=1.5),
+                           c.mask("rect", (6.7, 27.2, 41.3, 32.8), radius=1.5))
+        c.fill_mask(D.mask_and(red, inside), P.RED[0])
+        for x in (11, 37):
+            c.shaded("ellipse", (x - 3.2, 8, x + 3.2, 14.5), P.ORANGE, line=0.8, depth=1, rim=0.4)
+    return item(paint, shadow=(5, 36, 44, 45))
 
 
 def exit_door():
+    """The way out: an open golden archway full of light, a chequered finish
+    flag standing in it. Open and bright where the door (49) is shut and brown."""
     def paint(c):
-        c.shaded("rect", (6, 3, 42, 46), P.GREEN, radius=5, line=1.0, depth=2, rim=0.8)
-        c.rect((10, 8, 38, 46), P.OUTLINE, radius=3)
-        glow = D.vgradient((28, 37), P.YELLOW[1], P.WHITE)
-        c.paste(glow.resize((28 * c.ss, 37 * c.ss)), (10.5, 8.5))
-        arrow(c, [(14, 28), (33, 28)], GOOD[0], 3.0, 6)
-        c.shaded("polygon", D.star_points(24, 16, 5, 2.2), P.YELLOW, line=0.6, depth=0.5, rim=0)
-    return item(paint, shadow=None)
+        gold = P.YELLOW
+        arch = D.mask_or(c.mask("pieslice", ((7, 5.5, 41, 39.5), 180, 360)),
+                         c.mask("rect", (7, 22, 41, 43)))
+        hole = D.mask_or(c.mask("pieslice", ((13, 11.5, 35, 33.5), 180, 360)),
+                         c.mask("rect", (13, 22, 35, 43)))
+        c.shade_mask(D.mask_sub(arch, hole), gold, line=1.0, depth=2, rim=0.9)
+        # the light inside: white at the heart, warm at the rim, with rays
+        c.fill_mask(D.grow_mask(hole, c.s(0.8)), P.OUTLINE)
+        c.fill_mask(hole, P.ORANGE[1])
+        c.fill_mask(D.mask_and(hole, c.mask("ellipse", (14, 12, 34, 48))), P.YELLOW[1])
+        for a in range(-160, -10, 25):
+            p1, p2 = D.polar(24, 42, 4, a), D.polar(24, 42, 30, a)
+            ray = D.mask_and(hole, c.mask("line", [p1, p2], width=2.2))
+            c.fill_mask(ray, D.mix(P.YELLOW[1], P.WHITE, 0.5))
+        c.fill_mask(D.mask_and(hole, c.mask("ellipse", (20, 30, 32, 50))), P.WHITE)
+        # stones of the arch: a keystone and joints
+        c.shaded("polygon", [(21, 5), (27, 5), (26, 12), (22, 12)], gold, line=0.8,
+                 depth=1, rim=0.4)
+        for a in (200, 235, 305, 340):
+            c.line([D.polar(24, 22.5, 11.5, a), D.polar(24, 22.5, 16.5, a)], gold[2], 0.8)
+        for y in (27, 35):
+            c.line([(7.5, y), (12.5, y)], gold[2], 0.8)
+            c.line([(35.5, y), (40.5, y)], gold[2], 0.8)
+        # the finish flag
+        c.shaded("rect", (16, 16, 18, 43), P.BROWN, radius=0.8, line=0.8, depth=0.6, rim=0)
+        c.shaded("rect", (18, 17, 30, 26), (P.WHITE, P.WHITE, P.SUIT_WHITE[2]), line=0.9,
+                 depth=0, rim=0)
+        for i in range(4):
+            for j in range(3):
+                if (i + j) % 2 == 0:
+                    c.rect((18 + i * 3, 17 + j * 3, 21 + i * 3, 20 + j * 3), P.OUTLINE)
+        c.shaded("ellipse", (15.2, 14.2, 18.8, 17.6), gold, line=0.6, depth=0.5, rim=0)
+        for (x, y) in ((8.5, 9), (39.5, 9)):
+            c.polygon(D.star_points(x, y, 3.6, 1.3, n=4, rot=0), P.YELLOW[0], line=0.6)
+    return item(paint, shadow=(6, 38, 44, 46))
 
 
 def rug():
