@@ -213,6 +213,14 @@ TEST_F(Niveau, PauseStopsTheLevelUntilAKeyIsReleased) {
   EXPECT_NEAR(etatjeu.x, 48 + 100, 8);
 }
 
+TEST_F(Niveau, OfSeveralArrowsHeldTheLastPressedCounts) {
+  // Right, then up pressed while right is still down: the player turns up;
+  // releasing up stops it although right is still down.
+  jouer({bas(20, SDLK_RIGHT), bas(200, SDLK_UP), haut(200, SDLK_UP), haut(400, SDLK_ESCAPE)});
+  EXPECT_NEAR(etatjeu.x, 48 + 50, 8);
+  EXPECT_NEAR(etatjeu.y, 192 - 50, 8);
+}
+
 TEST_F(Niveau, JoystickHatMouseZonesAndFocusMoveThePlayer) {
   // Hat right for 0.4 s, centred; 0.4 s later the player still stands.
   jouer({chapeau(20, SDL_HAT_RIGHT), chapeau(400, SDL_HAT_CENTERED), haut(400, SDLK_ESCAPE)});
