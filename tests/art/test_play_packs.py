@@ -195,6 +195,23 @@ class Characters(unittest.TestCase):
                 self.assertFalse(np.array_equal(cells[base], cells[base + 2]))
 
 
+class Missiles(unittest.TestCase):
+    def test_enemy_missiles_stand_out_on_the_plain_floor(self):
+        # A missile the colour of the floor it flies over cannot be dodged.
+        # Its outline alone does not count: most of its body must differ.
+        cases = [("vblx_sp00_enm", "vblx_tuto_blc"), ("vblx_sp00_enm", "vblx_sp00_blc"),
+                 ("vblx_sp02_enm", "vblx_sp02_blc"), ("vblx_sp03_enm", "vblx_sp03_blc")]
+        for enm, blc in cases:
+            floor = Pack.cells(blc)[PACKS[blc][4] + 1].reshape(-1, 3).astype(float).mean(axis=0)
+            for n in (65, 72):
+                a = Pack.cells(enm)[n - 1]
+                body = a[~is_key(a)].astype(float)
+                body = body[np.abs(body - OUTLINE).sum(-1) > 60]
+                far = (np.abs(body - floor).sum(-1) > 120).mean()
+                with self.subTest(pack=enm, floor=blc, cell=n):
+                    self.assertGreater(far, 0.5)
+
+
 class Figures(unittest.TestCase):
     def test_player_and_elephant_are_whole_inside_their_cells(self):
         # a figure touching a side of its cell looks cut off when drawn

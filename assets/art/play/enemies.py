@@ -536,16 +536,23 @@ def crystal_imp(d, f):
 
 
 def snowball(c, f):
+    """Enemy missile type 6 of the ice cave: a packed snowball in a blue-grey
+    icy crust, so it shows on white snow (7 frames, it spins)."""
     cx, cy = 24, 40
-    c.shaded("ellipse", (cx - 9, cy - 9, cx + 9, cy + 9), P.SNOW, line=1.0, depth=2.5, rim=0.8)
+    crust = (D.mix(P.ICE[2], P.GREY[2], 0.5), D.mix(P.ICE[0], P.GREY[0], 0.5),
+             D.shade(D.mix(P.ICE[2], P.GREY[2], 0.5), -0.35))
+    c.shaded("ellipse", (cx - 10, cy - 10, cx + 10, cy + 10), crust, line=1.0, depth=2.5, rim=0.8)
+    c.shaded("ellipse", (cx - 7.5, cy - 7.8, cx + 6.5, cy + 6.2), P.SNOW, line=0, depth=1.5,
+             rim=0.8)
     for k in range(4):
         a = k * 90 + f * 360 / 7
-        x, y = D.polar(cx, cy, 4.5, a)
-        c.ellipse((x - 1.8, y - 1.2, x + 1.8, y + 1.2), P.SNOW[2])
-    for k in range(3):
-        a = f * 51 + k * 120
-        x, y = D.polar(cx, cy, 12.5, a)
-        c.polygon(D.star_points(x, y, 2.4, 0.7, n=4, rot=0), P.ICE[0])
+        x, y = D.polar(cx - 0.5, cy - 0.8, 4, a)
+        c.ellipse((x - 1.6, y - 1.1, x + 1.6, y + 1.1), P.SNOW[2])
+    # icy points sticking out of the crust, turning with it
+    for k in range(5):
+        a = f * 360 / 7 / 2 + k * 72
+        p1, p2, p3 = D.polar(cx, cy, 9, a - 11), D.polar(cx, cy, 14, a), D.polar(cx, cy, 9, a + 11)
+        c.shape("polygon", [p1, p2, p3], crust[0], line=0.7)
 
 
 def ice_star(c, f):
