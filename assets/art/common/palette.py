@@ -59,7 +59,9 @@ FLOWER = ((255, 120, 160), (255, 236, 120), (255, 255, 255))   # petals, heart, 
 # sp00 (levels 5-6): toy castle / stone
 STONE = ((188, 178, 198), (222, 214, 230), (132, 122, 150))
 BANNER = ((228, 72, 72), (70, 132, 226), (250, 214, 64))        # red, blue, gold toy paint
-FLAGSTONE = ((214, 196, 170), (236, 222, 198), (170, 150, 124))
+# flagstones a step darker and warmer than the walls' light stone and the object
+# plate, so walls, floor and objects read apart
+FLAGSTONE = ((194, 174, 152), (216, 198, 176), (150, 130, 110))
 # sp02 (level 7): ice cave / crystals
 ICE = ((150, 214, 240), (214, 242, 255), (86, 150, 200))
 CRYSTAL = ((170, 140, 240), (226, 210, 255), (106, 84, 190))

@@ -15,6 +15,9 @@ RED_B, BLUE_B, GOLD_B = P.RED, P.BLUE, P.YELLOW
 FLAG = TL.slabs(P.FLAGSTONE, seed=51)
 SAND = ((238, 184, 112), (252, 214, 156), (190, 132, 72))
 MOSS = ((150, 170, 150), (190, 206, 184), (100, 120, 104))
+# the castle's light stone, a fifth darker than the palette's so the walls
+# stand off the flagstones
+CASTLE = tuple(D.shade(t, -0.2) for t in P.STONE)
 
 
 class Stone(TL.WallStyle):
@@ -110,8 +113,8 @@ class Toy(TL.WallStyle):
 
 
 STONE_SETS = [
-    Stone(P.STONE, trim=RED_B, seed=1),
-    Stone(P.STONE, banner=BLUE_B, seed=2),
+    Stone(CASTLE, trim=RED_B, seed=1),
+    Stone(CASTLE, banner=BLUE_B, seed=2),
     Stone(SAND, trim=GOLD_B, seed=3),
     Toy(P.RED, seed=4),
     Toy(P.BLUE, seed=5),
@@ -186,17 +189,31 @@ def checker():
 
 
 def carpet(col, border):
-    def paint(c, dx, dy, rnd):
-        c.rect((dx, dy, dx + T, dy + T), col[0])
-        for x in (0, 24):
-            for y in (0, 24):
-                cx, cy = x + 12 + dx, y + 12 + dy
-                c.polygon([(cx, cy - 7), (cx + 7, cy), (cx, cy + 7), (cx - 7, cy)], col[2])
-                c.polygon([(cx, cy - 4), (cx + 4, cy), (cx, cy + 4), (cx - 4, cy)], border[0])
-                c.ellipse((cx - 1.2, cy - 1.2, cx + 1.2, cy + 1.2), col[1])
-        for k in range(0, T, 4):
-            c.ellipse((k + dx - 0.4, dy + 23.6, k + dx + 0.4, dy + 24.4), col[1])
-    return TL.tileable(TL.seeded(paint, 2), col[0])
+    """A rug lying on the flagstones: deep, muted colour (never the bright toy
+    bricks' paint), a gold border and tasselled fringes at both ends. Each
+    cell is one rug, so a run of carpet cells reads as a row of rugs."""
+    deep = D.mix(col[2], P.OUTLINE, 0.25)
+    base = (D.mix(deep, P.GREY[0], 0.15), D.mix(col[0], P.GREY[0], 0.35), D.mix(deep, P.OUTLINE, 0.3))
+    gold = (D.mix(border[0], base[0], 0.3), border[1], border[2])
+
+    def paint(c):
+        # fringes, top and bottom
+        for y0, y1 in ((1.5, 6), (42, 46.5)):
+            c.rect((7.5, y0, 40.5, y1), P.OUTLINE, radius=1)
+            for k in range(9):
+                x = 9 + k * 3.75
+                c.line([(x, y0 + 0.9), (x, y1 - 0.9)], P.CREAM, 1.5)
+        c.shaded("rect", (5, 5, 43, 43), base, radius=1.5, line=1.0, depth=1.5, rim=0.6)
+        c.rect((8, 8, 40, 40), gold[0], radius=1)
+        c.rect((9.3, 9.3, 38.7, 38.7), base[0], radius=0.8)
+        # the motif: a diamond in a diamond, small diamonds at the corners
+        cx = cy = 24
+        c.polygon([(cx, cy - 11), (cx + 11, cy), (cx, cy + 11), (cx - 11, cy)], base[2])
+        c.polygon([(cx, cy - 8), (cx + 8, cy), (cx, cy + 8), (cx - 8, cy)], base[1])
+        c.polygon([(cx, cy - 4), (cx + 4, cy), (cx, cy + 4), (cx - 4, cy)], gold[0])
+        for x, y in ((13, 13), (35, 13), (13, 35), (35, 35)):
+            c.polygon([(x, y - 2.2), (x + 2.2, y), (x, y + 2.2), (x - 2.2, y)], gold[0])
+    return TL.floor_with(FLAG, paint)
 
 
 def planks():
