@@ -189,7 +189,8 @@ int main(int argc, char **argv) {
     std::vector<unsigned char> l(640 * 480 * 3);
     glReadPixels(0, 0, 640, 480, GL_RGB, GL_UNSIGNED_BYTE, l.data());
     for (int y = 0; y < 480; ++y)
-      std::copy_n(&l[static_cast<size_t>((479 - y) * 640 * 3)], 640 * 3, static_cast<unsigned char *>(s->pixels) + y * s->pitch);
+      std::copy_n(&l[static_cast<size_t>((479 - y) * 640 * 3)], 640 * 3,
+                  static_cast<unsigned char *>(s->pixels) + y * s->pitch);
     SDL_SaveBMP(s, argv[2]);
     SDL_FreeSurface(s);
   }
@@ -197,8 +198,8 @@ int main(int argc, char **argv) {
   int visibles = 0;
   cellulesvisibles(j.premiere, etatjeu.blocs.cellulelargeur, etatjeu.blocs.cellulehauteur, 480 - 96, etatjeu.decalagex,
                    etatjeu.decalagey, [&](decor *, int, int) { ++visibles; });
-  std::printf("level 8 \"%s\": %dx%d cells, %d enemies, %d missiles, %d visible cells\n", p->motcible,
-              etatjeu.colonnes, etatjeu.lignes, listecompter(j.ennemis), listecompter(j.missiles), visibles);
+  std::printf("level 8 \"%s\": %dx%d cells, %d enemies, %d missiles, %d visible cells\n", p->motcible, etatjeu.colonnes,
+              etatjeu.lignes, listecompter(j.ennemis), listecompter(j.missiles), visibles);
   std::printf("logic step alone         %8.4f ms CPU (median of %zu)\n", mediane(pas1), pas1.size());
   std::printf("frame: 4 steps + drawing %8.3f ms CPU, %8.3f ms wall (median of %zu)\n", mediane(trame),
               mediane(trameMur), trame.size());

@@ -72,8 +72,8 @@ struct cycle {
   scenejeu sc;
   packsjeu pk;
   std::string blocs, ennemis, objets, decor; // paths of the level's files
-  uint32_t horloge = 0;                     // logic clock, 4 ms per step
-  int presenter = 1;                        // swap the buffers at the end of this frame
+  uint32_t horloge = 0;                      // logic clock, 4 ms per step
+  int presenter = 1;                         // swap the buffers at the end of this frame
 
   explicit cycle(partie_t &partie) : p(partie) {}
 };
@@ -112,9 +112,9 @@ SDL_Surface *capturer(cycle &c) {
   partie_t &p = c.p;
   return ecranjeucapturer(p.ecran, p.mots, p.policeprincipale, p.niveau, p.motcible, p.mot, etatjeu.imagecourante,
                           etatjeu.vies, etatjeu.cles, etatjeu.score, etatjeu.temps, c.blocs.c_str(), c.objets.c_str(),
-                          c.ennemis.c_str(), c.j.premiere, etatjeu.decalagex, etatjeu.decalagey,
-                          etatjeu.ennemidevant, etatjeu.visible, c.j.ennemis, c.j.missiles, c.j.explosions,
-                          etatjeu.obscuriterayon, &p.fondcurseur, &p.fondnumero, p.cheminpack);
+                          c.ennemis.c_str(), c.j.premiere, etatjeu.decalagex, etatjeu.decalagey, etatjeu.ennemidevant,
+                          etatjeu.visible, c.j.ennemis, c.j.missiles, c.j.explosions, etatjeu.obscuriterayon,
+                          &p.fondcurseur, &p.fondnumero, p.cheminpack);
 }
 
 // A copy of the display-sized picture on a surface whose sides are powers of
@@ -204,11 +204,16 @@ void tenir(int32_t etatjeu_t::*direction) {
 
 int32_t etatjeu_t::*fleche(SDLKey k) {
   switch (k) {
-  case SDLK_UP: return &etatjeu_t::haut;
-  case SDLK_DOWN: return &etatjeu_t::bas;
-  case SDLK_RIGHT: return &etatjeu_t::droite;
-  case SDLK_LEFT: return &etatjeu_t::gauche;
-  default: return nullptr;
+  case SDLK_UP:
+    return &etatjeu_t::haut;
+  case SDLK_DOWN:
+    return &etatjeu_t::bas;
+  case SDLK_RIGHT:
+    return &etatjeu_t::droite;
+  case SDLK_LEFT:
+    return &etatjeu_t::gauche;
+  default:
+    return nullptr;
   }
 }
 
@@ -305,11 +310,21 @@ void evenementtraiter(cycle &c, const SDL_Event &e) {
     etatjeu.pause = 0;
     switch (e.key.keysym.sym) {
     case SDLK_RETURN:
-    case SDLK_SPACE: optionsouvrir(c); break;
-    case SDLK_ESCAPE: quittereffet(c); break;
-    case SDLK_f: basculer(c); break;
-    case SDLK_p: etatjeu.pause = 1; break;
-    case SDLK_s: c.p.lent = !c.p.lent; break;
+    case SDLK_SPACE:
+      optionsouvrir(c);
+      break;
+    case SDLK_ESCAPE:
+      quittereffet(c);
+      break;
+    case SDLK_f:
+      basculer(c);
+      break;
+    case SDLK_p:
+      etatjeu.pause = 1;
+      break;
+    case SDLK_s:
+      c.p.lent = !c.p.lent;
+      break;
     default:
       if (int32_t etatjeu_t::*d = fleche(e.key.keysym.sym)) {
         etatjeu.*d = 0;
@@ -321,19 +336,26 @@ void evenementtraiter(cycle &c, const SDL_Event &e) {
   case SDL_MOUSEBUTTONDOWN:
     if (e.button.button == SDL_BUTTON_LEFT) {
       const int x = e.button.x, y = e.button.y;
-      if (x < 97) tenir(&etatjeu_t::gauche);
-      else if (x >= W - 96) tenir(&etatjeu_t::droite);
-      else if (y < 97) tenir(&etatjeu_t::haut);
-      else if (y >= H - 96) tenir(&etatjeu_t::bas);
-      else break;
+      if (x < 97)
+        tenir(&etatjeu_t::gauche);
+      else if (x >= W - 96)
+        tenir(&etatjeu_t::droite);
+      else if (y < 97)
+        tenir(&etatjeu_t::haut);
+      else if (y >= H - 96)
+        tenir(&etatjeu_t::bas);
+      else
+        break;
       etatjeu.chapeau = 0;
     }
     break;
   case SDL_MOUSEBUTTONUP:
     if (e.button.button == SDL_BUTTON_LEFT) {
       const int x = e.button.x, y = e.button.y;
-      if (x > 96 && x < W - 96 && y > 96 && y < H - 96) optionsouvrir(c);
-      else relachertout();
+      if (x > 96 && x < W - 96 && y > 96 && y < H - 96)
+        optionsouvrir(c);
+      else
+        relachertout();
     }
     break;
   case SDL_JOYHATMOTION:
@@ -342,19 +364,37 @@ void evenementtraiter(cycle &c, const SDL_Event &e) {
     case SDL_HAT_CENTERED:
       if (etatjeu.chapeau) relachertout();
       break;
-    case SDL_HAT_UP: tenir(&etatjeu_t::haut); etatjeu.chapeau = 1; break;
-    case SDL_HAT_RIGHT: tenir(&etatjeu_t::droite); etatjeu.chapeau = 1; break;
-    case SDL_HAT_DOWN: tenir(&etatjeu_t::bas); etatjeu.chapeau = 1; break;
-    case SDL_HAT_LEFT: tenir(&etatjeu_t::gauche); etatjeu.chapeau = 1; break;
-    default: break; // diagonals
+    case SDL_HAT_UP:
+      tenir(&etatjeu_t::haut);
+      etatjeu.chapeau = 1;
+      break;
+    case SDL_HAT_RIGHT:
+      tenir(&etatjeu_t::droite);
+      etatjeu.chapeau = 1;
+      break;
+    case SDL_HAT_DOWN:
+      tenir(&etatjeu_t::bas);
+      etatjeu.chapeau = 1;
+      break;
+    case SDL_HAT_LEFT:
+      tenir(&etatjeu_t::gauche);
+      etatjeu.chapeau = 1;
+      break;
+    default:
+      break; // diagonals
     }
     break;
   case SDL_JOYBUTTONUP:
-    if (e.jbutton.button == 4) quittereffet(c);
-    else if (e.jbutton.button == 0 || e.jbutton.button == 5 || e.jbutton.button == 9) optionsouvrir(c);
+    if (e.jbutton.button == 4)
+      quittereffet(c);
+    else if (e.jbutton.button == 0 || e.jbutton.button == 5 || e.jbutton.button == 9)
+      optionsouvrir(c);
     break;
-  case SDL_QUIT: quittereffet(c); break;
-  default: break;
+  case SDL_QUIT:
+    quittereffet(c);
+    break;
+  default:
+    break;
   }
 }
 
@@ -437,8 +477,8 @@ bool preparer(cycle &c) {
   SDL_Surface *capture = capturer(c);
   motciblemontrer(c, capture);
   if (p.niveau == 1 && capture != nullptr &&
-      tutoriel(capture, p.langue, l16(largeur()), l16(hauteur()), etatjeu.profondeur, 0, 0, p.joueurcourant,
-               p.joueurs, p.son.dossier) != 0) {
+      tutoriel(capture, p.langue, l16(largeur()), l16(hauteur()), etatjeu.profondeur, 0, 0, p.joueurcourant, p.joueurs,
+               p.son.dossier) != 0) {
     etatjeu.quitter = 1;
     p.retourecran = 1;
   }
@@ -588,9 +628,9 @@ void niveaujouer(partie_t &p) {
       }
       niveauclasser(p, resultat);
       SDL_Surface *capture = capturer(c);
-      const int retour = finniveau(capture, resultat, p.langue, l16(largeur()), l16(hauteur()), etatjeu.profondeur,
-                                   0, 0, p.niveau, p.scorestemps, p.info.temps - etatjeu.temps, joueuractuel(p),
-                                   p.cheminpack);
+      const int retour =
+          finniveau(capture, resultat, p.langue, l16(largeur()), l16(hauteur()), etatjeu.profondeur, 0, 0, p.niveau,
+                    p.scorestemps, p.info.temps - etatjeu.temps, joueuractuel(p), p.cheminpack);
       if (capture != nullptr) SDL_FreeSurface(capture);
       niveauconclure(p, retour);
     }

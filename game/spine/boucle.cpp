@@ -82,8 +82,7 @@ void textescharger(partie_t &p) {
 }
 
 void recordcopier(partie_t &p) {
-  if (p.niveaucopie != nullptr)
-    std::snprintf(p.niveaucopie, partie_t::TRAVAILTAILLE, "%s", niveaux[p.niveauindex]);
+  if (p.niveaucopie != nullptr) std::snprintf(p.niveaucopie, partie_t::TRAVAILTAILLE, "%s", niveaux[p.niveauindex]);
 }
 
 // The character's values for the whole run. A character missing from the
@@ -161,7 +160,8 @@ void jeutermine(partie_t &p) {
 
 // After a level that does not lead to the next one: the run's results, the
 // scores when they changed (unless the player asked for the menu), the
-// player's place.
+// player's place. A new best time shows the scores as much as a new place in
+// the level table does: both are on that screen.
 void runterminer(partie_t &p) {
   if (p.niveau > p.niveaudepart && resultatsenregistrer(p, p.niveau - 1) != 0 && p.retourecran != 1)
     ecransjeu.scores(p);

@@ -1,20 +1,19 @@
 #include "ecransprovisoires.h"
 
-int bienvenue(SDL_Surface *, int16_t, int16_t, int, int16_t, int16_t, pixelmap *, int, int, joueur *, int,
-              const char *, const char *) {
+int bienvenue(SDL_Surface *, int16_t, int16_t, int, int16_t, int16_t, pixelmap *, int, int, joueur *, int, const char *,
+              const char *) {
   return 1;
 }
 
-int ecranutilisateurs(SDL_Surface *, int16_t, int16_t, joueur *, int, int, int16_t, int16_t, pixelmap *, int, int,
-                      int, int *, int16_t *, const char *const[], const char *, int *, const char *, caract *,
+int ecranutilisateurs(SDL_Surface *, int16_t, int16_t, joueur *, int, int, int16_t, int16_t, pixelmap *, int, int, int,
+                      int *, int16_t *, const char *const[], const char *, int *, const char *, caract *,
                       const char *) {
   return 1;
 }
 
 int menuprincipal(SDL_Surface *, int16_t, int16_t, score *, scoretemps *, joueur *, int *, int *, int *, int16_t,
                   int16_t, int16_t, int16_t, int, int *, int, pixelmap *, int, int, pixelmap *, int, int, int, int,
-                  int *, int16_t *, const char *const[], int, int, const char *, const char *, caract *,
-                  const char *) {
+                  int *, int16_t *, const char *const[], int, int, const char *, const char *, caract *, const char *) {
   static int visites = 0;
   return visites++ == 0 ? 0 : 1;
 }
@@ -40,7 +39,7 @@ int tutoriel(SDL_Surface *, int, int16_t, int16_t, int, int16_t, int16_t, int, j
 
 int prefspendantjeu(SDL_Surface *, int *, int *, int *, int16_t, int16_t, int, const char *) { return 0; }
 
-void ecranscores(SDL_Surface *, int16_t, int16_t, joueur *, score *, scoretemps *, int, int16_t, int16_t,
-                 pixelmap *, int, int, const char *, const char *) {}
+void ecranscores(SDL_Surface *, int16_t, int16_t, joueur *, score *, scoretemps *, int, int16_t, int16_t, pixelmap *,
+                 int, int, const char *, const char *) {}
 
 void fin(SDL_Surface *, int16_t, int16_t, int, int16_t, int16_t, pixelmap *, int, int, const char *) {}

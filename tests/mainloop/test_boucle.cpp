@@ -33,11 +33,11 @@ struct Script {
   std::deque<int> menu{0, 1}; // play once, then quit
   std::deque<int> retourchoix;
   int premiereimage = 1;
-  std::deque<int> intro;      // 1 = back to the menu; play when empty
+  std::deque<int> intro; // 1 = back to the menu; play when empty
   std::deque<Issue> niveaux;
-  std::string journal;        // the screens called, in order
-  std::string historiques;    // the run's history at every introduction
-  int vies = -1;              // lives when the first level starts
+  std::string journal;     // the screens called, in order
+  std::string historiques; // the run's history at every introduction
+  int vies = -1;           // lives when the first level starts
 } script;
 
 std::string histoire(const scorehisto *h) {
@@ -126,8 +126,8 @@ protected:
     for (int k = 0; k < 64; ++k) p->scorestemps = listeajouter(p->scorestemps, scoretempscreer("PLAYER 1", 999, 0));
     for (int k = 0; k < 8; ++k) p->caracts = listeajouter(p->caracts, caractcreer(k + 1, 0, 2, 0, 0, "C"));
     joueurcode("");
-    ecransjeu = ecransboucle{fauxbienvenue, fauxutilisateurs, fauxmenu, fauxchoix,
-                             fauxintro,     fauxniveau,       fauxscores, fauxfin};
+    ecransjeu =
+        ecransboucle{fauxbienvenue, fauxutilisateurs, fauxmenu, fauxchoix, fauxintro, fauxniveau, fauxscores, fauxfin};
   }
 
   void finir() {
@@ -193,9 +193,9 @@ TEST_F(Boucle, WhereTheRunStartsAndTheHistoryItBeginsWith) {
       {code(5), 5, "[1:999 2:999 3:999 4:999 ]"},
       {code(1), 1, "[]"},
       {code(8), 8, "[1:999 2:999 3:999 4:999 5:999 6:999 7:999 ]"},
-      {"ZZZZZZZ", 1, "[]"},                  // matches no level
-      {code(5).substr(0, 6), 1, "[]"},       // too short to compare
-      {"       ", 1, "[]"},                  // a stored blank code
+      {"ZZZZZZZ", 1, "[]"},            // matches no level
+      {code(5).substr(0, 6), 1, "[]"}, // too short to compare
+      {"       ", 1, "[]"},            // a stored blank code
   };
   for (const Cas &c : cas) {
     scorehisto *h = scorehistocreer(3, 40); // a leftover history is dropped
@@ -332,9 +332,9 @@ TEST_F(Boucle, WelcomeUsersAndPlayerChoiceAnswers) {
     const char *journal;
     const char *nom;
   } cas[] = {
-      {0, 1, {}, "welcome ", "ANNA"},                                 // leave at once
-      {2, 0, {}, "welcome users ", "ANNA"},                           // no player chosen
-      {2, 1, {}, "welcome users menu choice intro1 menu ", "BOB"},    // player 3 chosen
+      {0, 1, {}, "welcome ", "ANNA"},                                      // leave at once
+      {2, 0, {}, "welcome users ", "ANNA"},                                // no player chosen
+      {2, 1, {}, "welcome users menu choice intro1 menu ", "BOB"},         // player 3 chosen
       {1, 1, {1}, "welcome menu choice menu choice intro1 menu ", "ANNA"}, // back from the choice
   };
   for (const Cas &c : cas) {

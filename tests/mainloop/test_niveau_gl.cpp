@@ -112,9 +112,8 @@ protected:
     p->policeprincipale = OpenDiskFont(&tablepolices[3]);
     p->langue = 1;
     p->mots = messagescharger("texte/mots.msg", 1);
-    pixelmapscharger(1, "blocs/vblx_640x480.lpm", p->cheminpack, -1, &p->fond640.liste,
-                     &p->fond640.m.cellulelargeur, &p->fond640.m.cellulehauteur, &p->fond640.m.feuillelargeur,
-                     &p->fond640.m.feuillehauteur);
+    pixelmapscharger(1, "blocs/vblx_640x480.lpm", p->cheminpack, -1, &p->fond640.liste, &p->fond640.m.cellulelargeur,
+                     &p->fond640.m.cellulehauteur, &p->fond640.m.feuillelargeur, &p->fond640.m.feuillehauteur);
     p->fondcurseur = p->fond640.liste;
     p->fondnumero = 1;
     packsjeucharger(*p);
@@ -178,8 +177,7 @@ std::string Niveau::ancien;
 TEST_F(Niveau, WalkingToTheLettersWinsTheLevel) {
   // Right until the top-right corner stops the player, down to the row of
   // the I, left onto it (the H lies on the way right).
-  jouer({bas(20, SDLK_RIGHT), haut(3000, SDLK_RIGHT), bas(0, SDLK_DOWN), haut(460, SDLK_DOWN),
-         bas(0, SDLK_LEFT)});
+  jouer({bas(20, SDLK_RIGHT), haut(3000, SDLK_RIGHT), bas(0, SDLK_DOWN), haut(460, SDLK_DOWN), bas(0, SDLK_LEFT)});
   EXPECT_STREQ(p->mot, "HI");
   EXPECT_EQ(p->resultat, NIVEAU_GAGNE);
   EXPECT_EQ(p->retourecran, 0);
@@ -228,8 +226,7 @@ TEST_F(Niveau, JoystickHatMouseZonesAndFocusMoveThePlayer) {
   EXPECT_EQ(etatjeu.droite, 0);
 
   // A diagonal of the hat is ignored; releasing an arrow key forgets the hat.
-  jouer({chapeau(20, SDL_HAT_RIGHT), chapeau(200, SDL_HAT_RIGHTDOWN), haut(200, SDLK_RIGHT),
-         haut(400, SDLK_ESCAPE)});
+  jouer({chapeau(20, SDL_HAT_RIGHT), chapeau(200, SDL_HAT_RIGHTDOWN), haut(200, SDLK_RIGHT), haut(400, SDLK_ESCAPE)});
   EXPECT_NEAR(etatjeu.x, 48 + 100, 8);
 
   // The keyboard focus going to another window lets the held key go.
@@ -261,8 +258,7 @@ TEST_F(Niveau, SlowModeRunsTwoStepsAFrame) {
   // up for ever; in slow mode each frame runs two steps and the level runs
   // far slower than its clock. 's' again leaves the slow mode.
   const int lent = p->lent;
-  jouer({haut(20, SDLK_s), bas(0, SDLK_RIGHT), haut(3000, SDLK_RIGHT), haut(0, SDLK_s), haut(100, SDLK_ESCAPE)}, 0,
-        20);
+  jouer({haut(20, SDLK_s), bas(0, SDLK_RIGHT), haut(3000, SDLK_RIGHT), haut(0, SDLK_s), haut(100, SDLK_ESCAPE)}, 0, 20);
   EXPECT_EQ(p->lent, lent);
   EXPECT_EQ(etatjeu.temps, 300) << "3 s of clock, under 250 steps";
   EXPECT_GT(etatjeu.x, 48 + 50);
