@@ -450,7 +450,7 @@ void jouer(cycle &c) {
   }
 }
 
-// Level set-up (steps 1 to 10 of a round of the cycle). False when the level
+// Set-up of one round of the level (again after each restart). False when the level
 // cannot be played: its tiles or its decor are missing.
 bool preparer(cycle &c) {
   partie_t &p = c.p;
