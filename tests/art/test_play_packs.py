@@ -153,6 +153,22 @@ class Walls(unittest.TestCase):
                             else:
                                 self.assertLess(diff, 8, "open side must show the floor")
 
+    def test_walls_read_apart_from_floors(self):
+        """A wall's front face is clearly darker than its top (the view from
+        above), and no floor has the colour of a wall top."""
+        lum = np.array((0.3, 0.59, 0.11))
+        for name in ("vblx_tuto_blc", "vblx_sp00_blc", "vblx_sp02_blc", "vblx_sp03_blc"):
+            thr = PACKS[name][4]
+            cells = [c.astype(float) for c in Pack.cells(name)]
+            for s in range(thr // 16):
+                lone = cells[16 * s + 10] @ lum      # joined east and west: front face shows
+                top = cells[16 * s + 15].reshape(-1, 3).mean(axis=0)
+                with self.subTest(pack=name, set=s + 1):
+                    self.assertGreater(lone[6:26].mean() - lone[35:43].mean(), 12, "front face")
+                    for n in range(thr + 1, len(cells)):
+                        floor = cells[n].reshape(-1, 3).mean(axis=0)
+                        self.assertGreater(np.abs(top - floor).sum(), 30, f"floor {n + 1}")
+
     def test_floors_tile_seamlessly(self):
         """The plain floor repeats without a visible seam."""
         for name in ("vblx_tuto_blc", "vblx_sp00_blc", "vblx_sp02_blc", "vblx_sp03_blc"):

@@ -107,7 +107,7 @@ class Toy(TL.WallStyle):
 
     def __init__(self, tones, seed=0):
         self.top_tex = TL.studs(tones, seed=80 + seed)
-        self.front_tex = TL.toy_bricks((D.shade(tones[0], -0.08), tones[1], tones[2]), seed=90 + seed)
+        self.front_tex = TL.toy_bricks((D.shade(tones[0], -0.2), tones[1], tones[2]), seed=90 + seed)
         self.edge_col = D.shade(tones[2], -0.45)
         self.rim_col = tones[1]
 

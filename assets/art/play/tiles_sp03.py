@@ -3,6 +3,8 @@
 1-16 joined metal walls with a neon stripe, 17-23 factory obstacles, 24 the
 broken plate a drilled wall leaves, 25-30 floors (see TILES.md).
 """
+from PIL import Image, ImageChops
+
 from common import draw as D
 from common import palette as P
 from play import _tiles as TL
@@ -11,6 +13,8 @@ T = TL.T
 NEON_P = (P.NEON_PINK, D.mix(P.NEON_PINK, P.WHITE, 0.6), D.shade(P.NEON_PINK, -0.35))
 NEON_C = (P.NEON_CYAN, D.mix(P.NEON_CYAN, P.WHITE, 0.6), D.shade(P.NEON_CYAN, -0.4))
 FLOOR_T = (D.mix(P.NIGHT[0], P.METAL[0], 0.35), P.NIGHT[1], P.NIGHT[2])
+# wall tops in light steel, well above the dark floors
+STEEL = (D.shade(P.METAL[0], 0.3), D.shade(P.METAL[1], 0.4), P.METAL[0])
 
 
 # ------------------------------------------------------------------ textures
@@ -64,15 +68,29 @@ class Metal(TL.WallStyle):
     front = 15
     radius = 3
     floor = FLOOR
-    top_tex = diamond_plate(P.METAL, seed=311)
+    top_tex = diamond_plate(STEEL, seed=311)
     front_tex = ribs((D.shade(P.METAL[0], -0.1), P.METAL[1], P.METAL[2]), seed=312)
     edge_col = D.shade(P.METAL[2], -0.5)
-    rim_col = P.METAL[1]
+    rim_col = None
     trim = NEON_P
     trim_h = 2.5
 
     def decorate(self, img, mask, geo):
         x0, y0, x1, y1 = geo["box"]
+        # a cyan neon tube along every open edge of the top face (the pink
+        # stripe lines the edge above the front face)
+        top, c0 = geo["top"], geo["canvas"]
+        inner = ImageChops.invert(D.grow_mask(ImageChops.invert(top), D.SS * 1.6))
+        tube = D.mask_sub(top, inner)
+        if not mask & TL.S:
+            fy = y1 - self.front
+            tube = D.mask_sub(tube, c0.mask("rect", (0, fy - 2, geo["size"][0], geo["size"][1])))
+        small = tube.resize(geo["size"], Image.LANCZOS)
+        img.paste(Image.new("RGBA", geo["size"], NEON_C[0] + (255,)), (0, 0), small)
+        core = D.mask_sub(top, ImageChops.invert(D.grow_mask(ImageChops.invert(top),
+                                                             D.SS * 0.6)))
+        core = D.mask_and(core, tube).resize(geo["size"], Image.LANCZOS)
+        img.paste(Image.new("RGBA", geo["size"], NEON_C[1] + (255,)), (0, 0), core)
 
         def paint(c):
             # yellow and plum hazard corners on the open top corners
@@ -119,14 +137,24 @@ def drums():
 
 
 def pipes():
+    """Two grey pipes joined by a cross pipe with a big green hand wheel: a
+    plain valve, nothing that could go off."""
     c, done = TL.prop_canvas(FLOOR)
-    for x, t in ((8, P.GREY), (22, P.RED), (35, P.GREY)):
-        c.shaded("rect", (x - 5, -2, x + 5, 44), t, line=1.0, depth=2.5, rim=1)
-        for y in (10, 30):
-            c.shaded("rect", (x - 6.5, y, x + 6.5, y + 4), (t[2], t[0], P.OUTLINE), radius=1,
-                     line=0.7, depth=0.8, rim=0.3)
-    c.shaded("ellipse", (17, 18, 27, 28), P.YELLOW, line=0.8, depth=1, rim=0.4)
-    c.line([(22, 23), (25, 20)], P.OUTLINE, 0.8)
+    for x in (10, 38):
+        c.shaded("rect", (x - 5, -2, x + 5, 44), P.GREY, line=1.0, depth=2.5, rim=1)
+        for y in (6, 36):
+            c.shaded("rect", (x - 6.5, y, x + 6.5, y + 4), (P.GREY[2], P.GREY[0], P.OUTLINE),
+                     radius=1, line=0.7, depth=0.8, rim=0.3)
+    c.shaded("rect", (14, 20, 34, 28), P.GREY, line=1.0, depth=2, rim=0.8)
+    # the wheel: rim, four spokes, hub
+    c.shaded("rect", (22, 14, 26, 24), P.GREY, line=0.8, depth=1, rim=0.4)
+    wheel = c.mask("ellipse", (14.5, 4, 33.5, 23))
+    wheel = D.mask_sub(wheel, c.mask("ellipse", (18, 7.5, 30, 19.5)))
+    for a in (45, 135):
+        wheel = D.mask_or(wheel, c.mask("line", [D.polar(24, 13.5, 8, a), D.polar(24, 13.5, 8, a + 180)],
+                                        width=2.2))
+    c.shade_mask(wheel, P.GREEN, line=1.0, depth=1.2, rim=0.6)
+    c.shaded("ellipse", (21.5, 11, 26.5, 16), P.GREEN, line=0.8, depth=0.8, rim=0.4)
     return done((2, 38, 46, 47))
 
 
@@ -199,13 +227,20 @@ def grating():
 
 
 def hazard():
+    """Hazard stripes painted on the floor plates: worn, flat, dark enough to
+    stay floor beside the light steel walls."""
+    paint_y = D.mix(P.YELLOW[2], FLOOR_T[0], 0.35)
+
     def paint(c):
-        c.rect((0, 0, T, T), P.YELLOW[2])
-        for k in range(-3, 6):
-            x = k * 12
-            c.polygon([(x, 48), (x + 6, 48), (x + 54, 0), (x + 48, 0)], P.OUTLINE)
-        c.rect((5, 5, 43, 43), FLOOR_T[0], radius=2)
-        c.rect((5, 5, 43, 6.5), FLOOR_T[1])
+        band = D.mask_sub(c.mask("rect", (3, 3, T - 3, T - 3), radius=2),
+                          c.mask("rect", (9, 9, T - 9, T - 9), radius=1))
+        stripes = c.mask("rect", (0, 0, 0, 0))
+        for k in range(-4, 6):
+            x = k * 10
+            stripes = D.mask_or(stripes, c.mask("polygon", [(x, 48), (x + 5, 48), (x + 53, 0),
+                                                            (x + 48, 0)]))
+        c.fill_mask(band, paint_y)
+        c.fill_mask(D.mask_and(band, stripes), FLOOR_T[2])
     return TL.floor_with(FLOOR, paint)
 
 
@@ -218,7 +253,9 @@ def neon_line():
 
 
 def rivet_plate():
-    return plates((D.mix(P.METAL[0], FLOOR_T[0], 0.5), P.METAL[1], P.NIGHT[2]), size=24, seed=5)
+    """Riveted plates in the floor's own dark tone: studs, no raised look."""
+    return plates((D.shade(FLOOR_T[0], 0.06), D.mix(FLOOR_T[0], P.METAL[1], 0.5), P.NIGHT[2]),
+                  size=24, seed=5)
 
 
 def puddle():
