@@ -239,6 +239,22 @@ class Figures(unittest.TestCase):
 
 
 class Objects(unittest.TestCase):
+    def test_things_to_take_sit_inside_their_plate_and_decorations_have_none(self):
+        # Objects the player takes lie on a plate whose rim stays clear; the
+        # two kept decorations (52, 53) are part of the floor: no plate.
+        cells = Pack.cells("vblx_obj")
+        ring = np.zeros((48, 48), bool)
+        ring[:2], ring[-2:], ring[:, :2], ring[:, -2:] = True, True, True, True
+        plate = cells[0][ring].astype(float)
+        for n, c in enumerate(cells, 1):
+            rim = c[ring].astype(float)
+            with self.subTest(cell=n):
+                if n in (52, 53):
+                    self.assertGreater(np.abs(rim - plate).sum(-1).mean(), 60)
+                else:
+                    line = np.abs(rim - OUTLINE).sum(-1) < 90
+                    self.assertEqual(int(line.sum()), 0, "the figure reaches the plate's rim")
+
     def test_word_changers_show_their_family_colour_and_a_yellow_tile(self):
         # green adds, red removes, orange moves letters; the tile that changes
         # is yellow. A colour from another family would mislead the player.

@@ -10,7 +10,7 @@ special objects, each drawn as what it does:
 39 star shot         40 eraser          41 score -10 coin  42 swap neighbours
 43 surprise box      44 drill elephant  45 time -30 clock  46 darkness moon
 47 heart +1          48 key             49 door            50 barrier
-51 exit              52 rug (kept)      53 mosaic (kept)   54 balloon
+51 exit              52 rug (kept)      53 mosaic (kept)   54 soap bubbles
 55 broken heart (lose a life, restart)
 """
 from common import draw as D
@@ -474,38 +474,76 @@ def exit_door():
     return item(paint, shadow=(6, 38, 44, 46))
 
 
+def ground(paint, bg):
+    """A decoration that is part of the floor: it fills the whole cell, flat,
+    without the objects' plate, outline or shadow (nothing to pick up)."""
+    c = D.Canvas(T, T, bg=bg + (255,))
+    paint(c)
+    return c.result().convert("RGB")
+
+
+MUTED = 0.45     # how far the decorations' colours lean to grey
+
+
+def muted(tones):
+    return tuple(D.mix(t, P.GREY[0], MUTED) for t in tones)
+
+
 def rug():
+    """A woven mat lying on the floor, in faded colours."""
+    base, lite, dk = muted(P.BROWN)
+    red, ochre = muted(P.RED), muted(P.YELLOW)
+
     def paint(c):
-        c.shaded("ellipse", (4, 9, 44, 41), P.PURPLE, line=1.0, depth=1.5, rim=0.6)
-        c.ellipse((9, 13, 39, 37), P.PINK[0])
-        c.ellipse((14, 17, 34, 33), P.PURPLE[1])
-        c.polygon(D.star_points(24, 25, 7, 3), P.YELLOW[1])
-        for a in range(0, 360, 30):
-            x, y = D.polar(24, 25, 17.5, a)
-            c.ellipse((x - 1, y - 0.8, x + 1, y + 0.8), P.YELLOW[1])
-    return item(paint, shadow=None)
+        # woven rows
+        for y in range(0, T, 3):
+            c.rect((0, y, T, y + 1.2), D.mix(base, dk, 0.35))
+        for y0 in (4, 40):
+            c.rect((0, y0, T, y0 + 4), ochre[0])
+            c.rect((0, y0 + 1.3, T, y0 + 2.7), red[2])
+        # two zigzag bands and a diamond in the middle
+        for y in (13, 35):
+            c.line([(x, y + (2.5 if (x // 6) % 2 else -2.5)) for x in range(-3, T + 4, 6)],
+                   red[0], 1.6)
+        c.polygon([(24, 16), (32, 24), (24, 32), (16, 24)], red[0])
+        c.polygon([(24, 19), (29, 24), (24, 29), (19, 24)], ochre[1])
+        c.polygon([(24, 21.5), (26.5, 24), (24, 26.5), (21.5, 24)], red[2])
+    return ground(paint, base)
 
 
 def mosaic():
+    """Small stone tiles set in the floor: a faded rosette."""
+    grout = muted(P.GREY)[2]
+    cols = [muted(t)[0] for t in (P.TEAL, P.BLUE, P.YELLOW, P.RED)]
+    cream = D.mix(P.LETTER_TILE[0], P.GREY[0], MUTED)
+
     def paint(c):
-        cols = [P.BLUE[0], P.TEAL[0], P.YELLOW[0], P.RED[0]]
-        c.shaded("rect", (7, 8, 41, 42), P.GREY, radius=3, line=1.0, depth=1, rim=0.5)
-        for i in range(4):
-            for j in range(4):
-                x, y = 9.5 + i * 7.6, 10.5 + j * 7.6
-                col = cols[(i + j) % 4] if (i in (1, 2) or j in (1, 2)) else P.SUIT_WHITE[0]
-                c.rect((x, y, x + 6.6, y + 6.6), col, radius=1)
-    return item(paint, shadow=None)
+        n, size = 8, T / 8
+        rings = (cols[2], cols[3], cols[0], cream)
+        for i in range(n):
+            for j in range(n):
+                ring = int(max(abs(i - 3.5), abs(j - 3.5)))
+                col = cols[1] if ring == 2 and (i + j) % 2 else rings[ring]
+                x, y = i * size, j * size
+                c.rect((x + 0.5, y + 0.5, x + size - 0.5, y + size - 0.5), col, radius=0.8)
+                c.rect((x + 0.9, y + 0.8, x + size - 0.9, y + 1.5), D.mix(col, P.WHITE, 0.25))
+    return ground(paint, grout)
 
 
-def balloon():
+def bubbles():
+    """Soap bubbles: they pop when touched and give nothing. Clear, pale,
+    nothing about them says treasure."""
+    rim = D.mix(P.GLASS[0], P.GREY[0], 0.3)
+
     def paint(c):
-        c.line([(24, 32), (22, 38), (26, 44)], P.GREY[2], 0.8)
-        c.shaded("ellipse", (12, 3, 36, 31), P.TEAL, line=1.0, depth=2.5, rim=1)
-        c.shaded("polygon", [(21.5, 31), (26.5, 31), (24, 34)], P.TEAL, line=0.7, depth=0.5,
-                 rim=0)
-        c.highlight((16, 7, 21, 14), alpha=220)
-    return item(paint, shadow=(16, 38, 34, 46))
+        for (x, y, r) in ((20, 22, 11), (34, 14, 6.5), (33, 33, 5)):
+            c.ellipse((x - r - 0.8, y - r - 0.8, x + r + 0.8, y + r + 0.8), rim)
+            c.ellipse((x - r, y - r, x + r, y + r), D.mix(P.PLATE[0], P.GLASS[1], 0.35))
+            c.arc((x - r + 1.2, y - r + 1.2, x + r - 1.2, y + r - 1.2), 20, 110,
+                  D.mix(P.PINK[1], P.PLATE[0], 0.3), 0.9)
+            c.arc((x - r + 1.2, y - r + 1.2, x + r - 1.2, y + r - 1.2), 200, 260, P.WHITE, 1.0)
+            c.highlight((x - r * 0.55, y - r * 0.6, x - r * 0.15, y - r * 0.2), alpha=230)
+    return item(paint, shadow=(10, 34, 40, 42), line=False)
 
 
 def cells():
@@ -538,7 +576,7 @@ def cells():
         exit_door(),            # 51
         rug(),                  # 52
         mosaic(),               # 53
-        balloon(),              # 54
+        bubbles(),              # 54
         heart(False),           # 55
     ]
     assert len(out) == 55
