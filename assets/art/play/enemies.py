@@ -497,11 +497,24 @@ def yeti(d, f):
         fg.fl("rect", (CX - 4.5, 39 + b, CX + 4.5, 42.5 + b), P.OUTLINE, radius=1.5)
         teeth(fg, CX, 39 + b, n=3, w=2.2)
     elif fg.side:
-        fg.sh("ellipse", (CX + 1, 27 + b, CX + 15, 45 + b), face_t, depth=1.5, rim=0.5, line=0.8)
-        eyes(fg, 33 + b, side_dx=6)
-        teeth(fg, CX + 10, 40 + b, n=2, w=2)
+        # the far arm, half hidden behind the body
         sw = (-3, 0, 3, 0)[f]
-        fg.sh("line", [(CX - 3, 38 + b), (CX - 2 + sw, 48 + b)], fur, width=6, depth=1, rim=0.4)
+        arm = (D.mix(fur[0], fur[2], 0.55), fur[0], D.shade(fur[2], -0.2))
+        # the face turned a quarter away: a patch on the front of the head,
+        # kept inside the fur's outline, both eyes showing (the far one narrower)
+        face = D.mask_and(fg.mask("ellipse", (CX - 1, 26 + b, CX + 16, 46 + b)), m)
+        fg.c.shade_mask(face, face_t, line=0.8, depth=1.5, rim=0.5)
+        eye(fg, CX + 4.5, 33 + b, 3.4, 4.6)
+        eye(fg, CX + 11, 33 + b, 2.4, 4.2)
+        fg.fl("line", [(CX + 2, 29.6 + b), (CX + 7, 30.8 + b)], P.OUTLINE, width=1.2)
+        fg.fl("line", [(CX + 9.5, 30.6 + b), (CX + 13, 29.8 + b)], P.OUTLINE, width=1.1)
+        fg.fl("rect", (CX + 4, 39 + b, CX + 12, 42 + b), P.OUTLINE, radius=1.4)
+        teeth(fg, CX + 8, 39 + b, n=2, w=2)
+        # the near arm swings with the step: darker fur, shaded, a pale paw
+        fg.sh("line", [(CX - 4, 37 + b), (CX - 3 + sw * 0.5, 43 + b), (CX - 2 + sw, 49 + b)], arm,
+              width=6.5, depth=1.6, rim=0.6, line=1.0)
+        fg.sh("ellipse", (CX - 5.5 + sw, 47 + b, CX + 1.5 + sw, 53 + b), face_t, depth=1,
+              rim=0.4, line=0.8)
     return finish(fg)
 
 
