@@ -7,40 +7,6 @@
 
 namespace {
 
-bool horizontale(int d) { return d == DIR_GAUCHE || d == DIR_DROITE; }
-int signe(int d) { return d == DIR_DROITE || d == DIR_BAS ? 1 : -1; }
-
-int opposee(int d) {
-  switch (d) {
-  case DIR_GAUCHE:
-    return DIR_DROITE;
-  case DIR_DROITE:
-    return DIR_GAUCHE;
-  case DIR_HAUT:
-    return DIR_BAS;
-  case DIR_BAS:
-    return DIR_HAUT;
-  default:
-    return d;
-  }
-}
-
-decor *voisine(decor *c, int d) {
-  if (c == nullptr) return nullptr;
-  switch (d) {
-  case DIR_GAUCHE:
-    return c->gauche;
-  case DIR_DROITE:
-    return c->droite;
-  case DIR_HAUT:
-    return c->haut;
-  case DIR_BAS:
-    return c->bas;
-  default:
-    return nullptr;
-  }
-}
-
 // The camera follows one pixel of the player's move from `avant` to `apres`
 // along the axis of d when the boundary crossed lies inside the zone.
 void cameradeplacer(int d, int avant, int apres, decor **premiere) {

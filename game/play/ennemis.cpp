@@ -13,37 +13,6 @@ int tuilel() { return etatjeu.blocs.cellulelargeur; }
 int tuileh() { return etatjeu.blocs.cellulehauteur; }
 
 bool directionvalide(int d) { return d >= DIR_GAUCHE && d <= DIR_BAS; }
-bool horizontale(int d) { return d == DIR_GAUCHE || d == DIR_DROITE; }
-int signe(int d) { return d == DIR_DROITE || d == DIR_BAS ? 1 : -1; }
-
-int opposee(int d) {
-  switch (d) {
-  case DIR_GAUCHE:
-    return DIR_DROITE;
-  case DIR_DROITE:
-    return DIR_GAUCHE;
-  case DIR_HAUT:
-    return DIR_BAS;
-  default:
-    return DIR_HAUT;
-  }
-}
-
-decor *voisine(const decor *c, int d) {
-  if (c == nullptr) return nullptr;
-  switch (d) {
-  case DIR_GAUCHE:
-    return c->gauche;
-  case DIR_DROITE:
-    return c->droite;
-  case DIR_HAUT:
-    return c->haut;
-  case DIR_BAS:
-    return c->bas;
-  default:
-    return nullptr;
-  }
-}
 
 bool sol(const decor *c) { return !decormur(c, etatjeu.seuilmur); }
 

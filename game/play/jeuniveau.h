@@ -18,6 +18,31 @@
 // Directions of the player and of every moving record.
 enum : int { DIR_GAUCHE = 0, DIR_DROITE = 1, DIR_HAUT = 2, DIR_BAS = 3, DIR_AUCUNE = 5 };
 
+inline bool horizontale(int d) { return d == DIR_GAUCHE || d == DIR_DROITE; }
+// +1 for the directions that grow x or y.
+inline int signe(int d) { return d == DIR_DROITE || d == DIR_BAS ? 1 : -1; }
+// The opposite direction; no direction stays none.
+inline int opposee(int d) {
+  switch (d) {
+  case DIR_GAUCHE: return DIR_DROITE;
+  case DIR_DROITE: return DIR_GAUCHE;
+  case DIR_HAUT: return DIR_BAS;
+  case DIR_BAS: return DIR_HAUT;
+  default: return d;
+  }
+}
+// The neighbour of a cell in a direction (none past the grid's edge).
+inline decor *voisine(const decor *c, int d) {
+  if (c == nullptr) return nullptr;
+  switch (d) {
+  case DIR_GAUCHE: return c->gauche;
+  case DIR_DROITE: return c->droite;
+  case DIR_HAUT: return c->haut;
+  case DIR_BAS: return c->bas;
+  default: return nullptr;
+  }
+}
+
 struct jeuniveau {
   decor *grille = nullptr;   // top-left cell of the level grid
   decor *cellule = nullptr;  // the cell the player stands in or moves into
