@@ -73,10 +73,10 @@ bool fondcopier(pixelmap **curseur, int *numero, int cible, SDL_Surface *animati
   return true;
 }
 
-// One 20-step masked fade (aff_image, quittertransition): every other step
-// the next background cell (from cell 4) becomes the mask. Without any
-// background cell the fade runs unmasked, so the picture still reaches its
-// full brightness or black.
+} // namespace
+
+// Without any background cell the fade runs unmasked, so the picture still
+// reaches its full brightness or black.
 void fondumasque(SDL_Surface *ecran, SDL_Surface *image, SDL_Surface *reference, SDL_Surface *animation, int largeur,
                  int hauteur, pixelmap **curseur, int *numero, bool eclairer) {
   bool masque = false;
@@ -90,6 +90,8 @@ void fondumasque(SDL_Surface *ecran, SDL_Surface *image, SDL_Surface *reference,
     presenter(image, ecran, 0, 0, largeur, hauteur);
   }
 }
+
+namespace {
 
 bool toucheaction(SDLKey k) {
   return k == SDLK_SPACE || k == SDLK_RETURN || k == SDLK_ESCAPE || k == SDLK_RIGHT || k == SDLK_LEFT;

@@ -24,6 +24,12 @@ constexpr int FONDPREMIERE = 4;
 // band from the top right); 1, 4, 6 reveal it (from the top, from the top-left
 // corner, from the bottom-left corner); 3 fades it in from dark. Any other
 // mode only paces the 30 steps.
+// One 20-step masked fade presented at (0, 0): every other step the next
+// background cell (from cell 4) becomes the mask; brightens towards the
+// reference (eclairer) or darkens by 25 a step.
+void fondumasque(SDL_Surface *ecran, SDL_Surface *image, SDL_Surface *reference, SDL_Surface *animation, int largeur,
+                 int hauteur, pixelmap **curseur, int *numero, bool eclairer);
+
 void ecrantransition(SDL_Surface *ecran, SDL_Surface *image, int x, int y, int largeur, int hauteur, int mode);
 
 // Shows a composed picture: fades it in with the background animation as

@@ -25,7 +25,6 @@ namespace {
 constexpr int MODETEXTURE = 0, MODESURFACE = 1;
 constexpr int32_t SANSCLE = -1, CLECOIN = 0;
 constexpr uint32_t PASMS = 4; // one logic step
-constexpr int MOTPAS = 20;    // steps of the target-word fade
 
 // The start-up's packs that the play screen draws as textures, with the
 // colour key each was first loaded with and the play-state metrics it feeds.
@@ -126,19 +125,6 @@ SDL_Surface *puissancecopier(const partie_t &p, SDL_Surface *image) {
   return s;
 }
 
-// Moves the background cursor to cell `cible` of the 640x480 pack and copies
-// it onto the mask surface; false when there is no such picture.
-bool fondmasque(partie_t &p, int cible, SDL_Surface *masque) {
-  if (p.fondcurseur == nullptr || masque == nullptr) return false;
-  pixelmap *f = listepas(p.fondcurseur, cible - p.fondnumero);
-  if (f == nullptr) return false;
-  p.fondcurseur = f;
-  p.fondnumero = cible;
-  if (f->surface == nullptr) return false;
-  bitmapcopier(f->surface, l16(f->x), l16(f->y), masque, 0, 0, l16(largeur()), l16(hauteur()));
-  return true;
-}
-
 // The target word shown big in the middle of the play screen with the small
 // one under it, faded in from dark through the background animation. Where
 // the two words stand is ours to choose: centred, the big row just above the
@@ -166,12 +152,7 @@ void motciblemontrer(cycle &c, SDL_Surface *capture) {
   if (reference != nullptr) {
     bitmapcopier(image, 0, 0, reference, 0, 0, l16(W), l16(H));
     assombrir(0, image, nullptr, W, H, 500);
-    bool avecmasque = false;
-    for (int pas = 0; pas < MOTPAS; ++pas) {
-      if (pas % 2 == 0) avecmasque = fondmasque(p, FONDPREMIERE + pas / 2, masque);
-      eclaircir(0, image, reference, avecmasque ? masque : nullptr, W, H, 25);
-      BltBitMapRastPort(image, 0, 0, p.ecran, 0, 0, l16(W), l16(H));
-    }
+    fondumasque(p.ecran, image, reference, masque, W, H, &p.fondcurseur, &p.fondnumero, true);
   } else {
     BltBitMapRastPort(image, 0, 0, p.ecran, 0, 0, l16(W), l16(H));
   }
