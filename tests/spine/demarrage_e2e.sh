@@ -29,14 +29,16 @@ verbolix_start_xvfb 1024x768x24 || exit 1
 (cd "$work/data" && exec "$game") >"$work/out.txt" 2>"$work/err.txt" &
 gpid=$!
 # Screenshots until the game ends (at most two minutes, then it is stopped).
-# The start-up and shutdown alone take about half a minute; a game still
-# running after a minute waits in its screens, so it is asked to leave with
-# Escape (the pointer, and so the keyboard focus, is over the window).
+# Once a level is under way (the play loop puts the pointer under the word
+# panel, low on the screen) the game is asked to leave with Escape, which
+# goes back to the menu and from there to the shutdown; a game still running
+# after a minute gets Escape too.
 n=0
 debut=$SECONDS
 while kill -0 "$gpid" 2>/dev/null; do
   import -window root "$work/shots/$(printf %04d $n).png" 2>/dev/null
-  [ $((SECONDS - debut)) -gt 60 ] && xdotool key Escape 2>/dev/null
+  y=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^Y=//p')
+  if [ "${y:-0}" -gt 600 ] || [ $((SECONDS - debut)) -gt 60 ]; then xdotool key Escape 2>/dev/null; fi
   n=$((n + 1))
   if [ "$n" -gt 600 ]; then
     kill "$gpid"
