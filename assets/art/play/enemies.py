@@ -372,18 +372,24 @@ def fox(d, f):
     pale = P.SUIT_WHITE
     ear_in = P.PINK[1]
     sack = (P.BLUE[1], P.WHITE, P.BLUE[0])
-    if fg.d != "up":
+    if fg.side:
+        # a bushy tail low behind, white-tipped, then the round loot bag on
+        # the back over it, tied at the neck
+        tail = [D.polar(CX - 12, 49 + b, r, a) for a, r in
+                ((200, 8), (235, 6), (270, 4.5), (330, 4), (20, 5), (90, 5), (150, 6))]
+        fg.sh("polygon", tail, fur, depth=1, rim=0.4)
+        fg.sh("ellipse", (CX - 20, 45 + b, CX - 14.5, 50.5 + b), pale, depth=0.5, rim=0, line=0.7)
+        fg.sh("ellipse", (CX - 20, 24 + b, CX - 3, 42 + b), sack, depth=1.8, rim=0.7)
+        fg.sh("polygon", [(CX - 14, 25 + b), (CX - 10, 25 + b), (CX - 8, 20 + b), (CX - 12, 22 + b),
+                          (CX - 16, 20 + b)], sack, depth=0.6, rim=0, line=0.8)
+        fg.fl("line", [(CX - 14.5, 25.5 + b), (CX - 9.5, 25.5 + b)], sack[2], width=1.2)
+        fg.fl("polygon", D.star_points(CX - 11.5, 33.5 + b, 3, 1.3), sack[2])
+    elif fg.d == "down":
         sack_on_back(fg, b, sack)
-    if fg.d != "down":
+    if fg.d == "up":
         # fluffy tail
-        if fg.side:
-            fg.sh("polygon", [(CX - 8, 48 + b), (CX - 22, 38 + b), (CX - 20, 32 + b),
-                              (CX - 14, 40 + b), (CX - 6, 44 + b)], fur, depth=1, rim=0.4)
-            fg.sh("polygon", [(CX - 22, 38 + b), (CX - 20, 32 + b), (CX - 17.5, 36 + b)], pale,
-                  depth=0.5, rim=0, line=0.6)
-        else:
-            fg.sh("ellipse", (CX - 5, 44 + b, CX + 12, 58 + b), fur, depth=1, rim=0.4)
-            fg.sh("ellipse", (CX + 5, 50 + b, CX + 12, 58 + b), pale, depth=0.5, rim=0, line=0.6)
+        fg.sh("ellipse", (CX - 5, 44 + b, CX + 12, 58 + b), fur, depth=1, rim=0.4)
+        fg.sh("ellipse", (CX + 5, 50 + b, CX + 12, 58 + b), pale, depth=0.5, rim=0, line=0.6)
     feet(fg, (P.GREY[0], P.GREY[1], P.GREY[2]), gap=5, w=6.5, h=4.5)
     fg.sh("ellipse", (CX - 10, 34 + b, CX + 10, 58 + b), fur, depth=2, rim=0.8)
     if fg.d == "down":
@@ -397,21 +403,30 @@ def fox(d, f):
             sw = fg.step * i
             fg.sh("ellipse", (CX + i * 10 - 2.5, 39 + b - sw, CX + i * 10 + 2.5, 48 + b - sw), fur,
                   depth=1, rim=0)
+    if fg.side:
+        # the far ear, darker, just behind the near one
+        fg.sh("polygon", [(CX + 1, 20 + b), (CX + 5, 5.5 + b), (CX + 9, 19 + b)], dark(fur),
+              depth=0.8, rim=0)
     for i in ((-1, 1) if not fg.side else (-1,)):
-        ex = CX + i * 8 if not fg.side else CX - 3
+        ex = CX + i * 8 if not fg.side else CX - 4
         fg.sh("polygon", [(ex - 5, 21 + b), (ex - 1, 6 + b), (ex + 5, 19 + b)], fur, depth=1,
               rim=0.5)
         if fg.d != "up":
             fg.fl("polygon", [(ex - 2.5, 18 + b), (ex - 1, 11 + b), (ex + 2.5, 17 + b)], ear_in)
     if fg.side:
         fg.sh("ellipse", (CX - 10, 15 + b, CX + 10, 37 + b), fur, depth=2, rim=0.8)
-        fg.sh("polygon", [(CX + 4, 25 + b), (CX + 16, 29 + b), (CX + 15, 33 + b), (CX + 4, 35 + b)],
-              pale, depth=1, rim=0.4, line=0.8)
-        fg.fl("ellipse", (CX + 13.5, 27.5 + b, CX + 17, 30.5 + b), P.OUTLINE)
+        # a fox's muzzle: orange on top, a white jaw below, a dark nose tip
+        fg.sh("polygon", [(CX + 4, 24 + b), (CX + 16, 28.5 + b), (CX + 15, 32 + b),
+                          (CX + 4, 35 + b)], fur, depth=1, rim=0.4, line=0.8)
+        fg.fl("polygon", [(CX + 5, 30.5 + b), (CX + 14.5, 31 + b), (CX + 13, 33 + b),
+                          (CX + 5, 34.6 + b)], pale[0])
+        fg.fl("ellipse", (CX + 13.8, 27 + b, CX + 18, 30.8 + b), P.OUTLINE)
         fg.fl("polygon", [(CX - 1, 20 + b), (CX + 12, 21 + b), (CX + 11, 27 + b), (CX, 27 + b)],
               P.NAVY)
         fg.fl("ellipse", (CX + 5.5, 21.5 + b, CX + 9.5, 25.5 + b), P.WHITE)
         fg.fl("ellipse", (CX + 7, 22.3 + b, CX + 9.2, 25 + b), P.OUTLINE)
+        # the bag's strap across the chest
+        fg.fl("line", [(CX - 6, 27 + b), (CX + 3, 44 + b)], sack[2], width=1.6)
     else:
         fg.sh("ellipse", (CX - 13, 15 + b, CX + 13, 37 + b), fur, depth=2, rim=0.8)
         if fg.d == "down":
@@ -432,6 +447,16 @@ def fox(d, f):
     return finish(fg)
 
 
+def bat_wing(fg, i, y0, flap, wing_y, tones, dx=0.0, dy=0.0):
+    """A bat's wing on side i (-1 left, 1 right of the body): a pointed tip
+    and a scalloped trailing edge. (dx, dy) moves it (the far wing in side
+    views)."""
+    pts = [(CX + i * 6, y0 + 2), (CX + i * (19 - flap), y0 - 6 + wing_y),
+           (CX + i * 22, y0 + 6 + wing_y), (CX + i * 17, y0 + 4 + wing_y),
+           (CX + i * 14, y0 + 10 + wing_y / 2), (CX + i * 10, y0 + 8), (CX + i * 7, y0 + 14)]
+    fg.sh("polygon", [(x + dx, y + dy) for x, y in pts], tones, depth=1, rim=0.4)
+
+
 def ice_bat(d, f):
     fg = Fig(d, f)
     hover = (0, -2, -3, -2)[f]
@@ -440,15 +465,12 @@ def ice_bat(d, f):
     flap = (0, 1, 2, 1)[f]
     wing_y = (-4, 0, 4, 0)[f]
     if fg.side:
-        fg.sh("polygon", [(CX - 2, y0 + 6), (CX - 14, y0 - 6 + wing_y), (CX - 20, y0 + 4 + wing_y),
-                          (CX - 14, y0 + 3 + wing_y), (CX - 12, y0 + 12), (CX - 4, y0 + 12)], skin,
-              depth=1, rim=0.4)
+        # the far wing, darker, raised a little behind the near one
+        bat_wing(fg, -1, y0, flap, wing_y, dark(skin), dx=5, dy=-6)
+        bat_wing(fg, -1, y0, flap, wing_y, skin)
     else:
         for i in (-1, 1):
-            fg.sh("polygon", [(CX + i * 6, y0 + 2), (CX + i * (19 - flap), y0 - 6 + wing_y),
-                              (CX + i * 22, y0 + 6 + wing_y), (CX + i * 17, y0 + 4 + wing_y),
-                              (CX + i * 14, y0 + 10 + wing_y / 2), (CX + i * 10, y0 + 8),
-                              (CX + i * 7, y0 + 14)], skin, depth=1, rim=0.4)
+            bat_wing(fg, i, y0, flap, wing_y, skin)
     fg.sh("ellipse", (CX - 10, y0 - 4, CX + 10, y0 + 18), skin, depth=2, rim=0.8)
     for i in ((-1, 1) if not fg.side else (-1,)):
         ex = CX + i * 6 if not fg.side else CX - 2
@@ -458,13 +480,22 @@ def ice_bat(d, f):
         fg.sh("ellipse", (CX - 6, y0 + 4, CX + 6, y0 + 16), (P.ICE[1], P.WHITE, P.ICE[0]),
               depth=1, rim=0, line=0)
         eyes(fg, y0 + 3, spread=4)
-        teeth(fg, CX, y0 + 11, n=2, w=2)
+        fg.fl("rect", (CX - 4.5, y0 + 8.5, CX + 4.5, y0 + 13.5), P.OUTLINE, radius=2)
+        fangs(fg, (CX - 2.2, CX + 2.2), y0 + 8.8, h=4.0)
     elif fg.side:
         eyes(fg, y0 + 3, side_dx=5)
-        teeth(fg, CX + 6, y0 + 11, n=1, w=2)
+        fg.fl("line", [(CX + 4, y0 + 10), (CX + 10, y0 + 9.4)], P.OUTLINE, width=1.3)
+        fg.fl("polygon", [(CX + 6.2, y0 + 10), (CX + 9.2, y0 + 9.8), (CX + 7.8, y0 + 14.2)],
+              P.WHITE, line=0.7)
     # frost sparkle
     fg.c.polygon(D.star_points(fg.x(CX + 11), y0 + 16, 2.6, 0.8, n=4, rot=0), P.WHITE)
     return finish(fg, (14, 56, 34, 62))
+
+
+def fangs(fg, xs, y, w=3.0, h=4.2):
+    """Clear white fangs hanging from the top of a dark mouth."""
+    for x in xs:
+        fg.fl("polygon", [(x - w / 2, y), (x + w / 2, y), (x, y + h)], P.WHITE)
 
 
 def yeti(d, f):
@@ -587,12 +618,17 @@ def grabber(d, f):
     sack = ((110, 90, 150), (150, 130, 190), (76, 60, 110))
     if fg.d != "up":
         sack_on_back(fg, b, sack)
-    # wheels
+    # it runs on tank treads, seen from every side
     if fg.side:
-        for x in (CX - 7, CX + 7):
-            fg.sh("ellipse", (x - 5, 51, x + 5, 61), (P.OUTLINE, P.GREY[2], P.OUTLINE), depth=0.8,
-                  rim=0.3)
-            fg.fl("ellipse", (x - 1.5, 54.5, x + 1.5, 57.5), P.GREY[0])
+        fg.sh("rect", (CX - 13, 50, CX + 13, 61), (P.OUTLINE, P.GREY[2], P.OUTLINE), radius=5,
+              depth=1, rim=0.3)
+        for x in (CX - 7.5, CX, CX + 7.5):
+            fg.fl("ellipse", (x - 3, 52.5, x + 3, 58.5), P.GREY[2])
+            fg.fl("ellipse", (x - 1.2, 54.3, x + 1.2, 56.7), P.GREY[0])
+        for k in range(5):
+            x = CX - 10 + k * 5 + (f % 2) * 2.5
+            fg.fl("line", [(x, 50.6), (x + 1.5, 50.6)], P.GREY[0], width=0.9)
+            fg.fl("line", [(x, 60.3), (x + 1.5, 60.3)], P.GREY[0], width=0.9)
     else:
         fg.sh("rect", (CX - 12, 50, CX + 12, 61), (P.OUTLINE, P.GREY[2], P.OUTLINE), radius=4,
               depth=1, rim=0.3)
@@ -612,7 +648,7 @@ def grabber(d, f):
                               (CX + i * 14 + 3, 50 + b - sw), (CX + i * 14, 47 + b - sw),
                               (CX + i * 14 - 3, 50 + b - sw)], metal, depth=0.6, rim=0.3)
     else:
-        reach = (2, 0, -2, 0)[f]
+        reach = (0, -2, -4, -2)[f]
         fg.sh("line", [(CX + 2, 40 + b), (CX + 14 + reach, 42 + b)], metal, width=3.5, depth=0.6,
               rim=0)
         fg.sh("polygon", [(CX + 13 + reach, 38 + b), (CX + 20 + reach, 39 + b),
