@@ -678,7 +678,9 @@ def spark_drone(d, f):
     fg = Fig(d, f)
     hover = (0, -1.5, -2.5, -1.5)[f]
     y0 = 26 + hover
-    shell = P.TEAL
+    # neon pink and red: nothing like the player's teal robot
+    shell = D.tones(D.mix(P.NEON_PINK, P.RED[0], 0.45), 0.35, 0.35)
+    lens = D.mix(P.NEON_PINK, P.WHITE, 0.25)
     # propeller
     fg.fl("line", [(CX, y0 - 12), (CX, y0 - 16)], P.OUTLINE, width=1.4)
     pw = (14, 4, 14, 4)[f]
@@ -688,22 +690,27 @@ def spark_drone(d, f):
     if fg.d == "down":
         fg.sh("ellipse", (CX - 7, y0 - 8, CX + 7, y0 + 6), (P.NIGHT[1], P.NIGHT[1], P.NIGHT[2]),
               depth=1, rim=0, line=0.8)
-        fg.fl("ellipse", (CX - 4, y0 - 5, CX + 4, y0 + 3), P.NEON_CYAN)
+        fg.fl("ellipse", (CX - 4, y0 - 5, CX + 4, y0 + 3), lens)
         fg.fl("ellipse", (CX - 1.8, y0 - 3, CX + 1.8, y0 + 1), P.WHITE)
         fg.fl("line", [(CX - 8, y0 - 10), (CX - 2, y0 - 8)], P.OUTLINE, width=1.3)
         fg.fl("line", [(CX + 8, y0 - 10), (CX + 2, y0 - 8)], P.OUTLINE, width=1.3)
     elif fg.side:
         fg.sh("ellipse", (CX + 2, y0 - 8, CX + 13, y0 + 6), (P.NIGHT[1], P.NIGHT[1], P.NIGHT[2]),
               depth=1, rim=0, line=0.8)
-        fg.fl("ellipse", (CX + 5, y0 - 5, CX + 12, y0 + 3), P.NEON_CYAN)
+        fg.fl("ellipse", (CX + 5, y0 - 5, CX + 12, y0 + 3), lens)
         fg.fl("line", [(CX + 3, y0 - 10), (CX + 10, y0 - 8)], P.OUTLINE, width=1.3)
     else:
         fg.sh("rect", (CX - 5, y0 - 8, CX + 5, y0 - 3), P.GREY, radius=1, depth=0.6, rim=0)
-    # sparks jump round it
-    for k in range(2):
-        a = f * 90 + k * 180 + 30
-        x, y = D.polar(CX, y0 + 2, 17, a)
-        fg.c.line([(x - 3, y - 2), (x, y + 1), (x - 1, y - 1), (x + 3, y + 2)], P.YELLOW[1], 1.2)
+    # spark arcs crackle round it: zigzags curving along a ring
+    for k in range(3):
+        a0 = f * 40 + k * 120 + 20
+        pts = []
+        for j in range(6):
+            a = a0 + j * 9
+            r = 16.5 + (1.6 if j % 2 else -1.6)
+            pts.append(D.polar(fg.x(CX), y0 + 1, r, a))
+        fg.c.line(pts, P.OUTLINE, 2.4)
+        fg.c.line(pts, P.NEON_PINK if k != 1 else P.WHITE, 1.1)
     return finish(fg, (14, 56, 34, 62))
 
 
