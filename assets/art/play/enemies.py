@@ -335,17 +335,21 @@ def knight(d, f):
 
 
 def pollen(c, f):
-    """Enemy missile type 6 of the garden: a spinning pollen puff (7 frames)."""
+    """Enemy missile type 6 of the garden: a spinning thistle burr (7 frames).
+    Purple and red with sharp spikes: a warning, never the player's yellow
+    star."""
     cx, cy = 24, 40
-    c.shaded("ellipse", (cx - 8, cy - 8, cx + 8, cy + 8), P.YELLOW, line=1.0, depth=2, rim=0.8)
-    for k in range(6):
-        a = k * 60 + f * 360 / 7 / 2
-        x, y = D.polar(cx, cy, 5.5, a)
-        c.ellipse((x - 1.3, y - 1.3, x + 1.3, y + 1.3), P.ORANGE[0])
-        x, y = D.polar(cx, cy, 10.5, a + 30)
-        c.shaded("ellipse", (x - 1.8, y - 1.8, x + 1.8, y + 1.8), P.YELLOW, line=0.6, depth=0.5,
-                 rim=0)
-    c.highlight((cx - 5, cy - 6, cx - 1, cy - 3), alpha=200)
+    rot = f * 360 / 7 / 2
+    for k in range(9):
+        a = rot + k * 40
+        p1, p2, p3 = D.polar(cx, cy, 7, a - 13), D.polar(cx, cy, 14.5, a), D.polar(cx, cy, 7, a + 13)
+        c.shaded("polygon", [p1, p2, p3], P.PURPLE, line=0.8, depth=0.6, rim=0.3)
+    c.shaded("ellipse", (cx - 8.5, cy - 8.5, cx + 8.5, cy + 8.5), P.RED, line=1.0, depth=2, rim=0.8)
+    for k in range(5):
+        a = rot * 2 + k * 72
+        x, y = D.polar(cx, cy, 4.5, a)
+        c.polygon(D.star_points(x, y, 2.2, 0.8, n=3, rot=a), P.RED[2])
+    c.highlight((cx - 5.5, cy - 6, cx - 1.5, cy - 3), alpha=200)
 
 
 def chestnut(c, f):
@@ -804,16 +808,17 @@ def spark(c, f):
 
 
 def cog(c, f):
+    """Enemy missile type 8 of the factory: a red cog with sharp teeth."""
     cx, cy = 24, 40
     rot = f * 7.5
     teeth_ = []
     for k in range(8):
         a = rot + k * 45
-        for da, r in ((-14, 9), (-9, 13), (9, 13), (14, 9)):
+        for da, r in ((-15, 9), (-4, 14), (4, 14), (15, 9)):
             teeth_.append(D.polar(cx, cy, r, a + da))
-    c.shaded("polygon", teeth_, (P.YELLOW[2], P.YELLOW[0], D.shade(P.YELLOW[2], -0.3)), line=1.0,
+    c.shaded("polygon", teeth_, (P.RED[2], P.RED[0], D.shade(P.RED[2], -0.3)), line=1.0,
              depth=1.5, rim=0.6)
-    c.shaded("ellipse", (cx - 9.5, cy - 9.5, cx + 9.5, cy + 9.5), P.YELLOW, line=0, depth=1.5,
+    c.shaded("ellipse", (cx - 9.5, cy - 9.5, cx + 9.5, cy + 9.5), P.RED, line=0, depth=1.5,
              rim=0.6)
     c.ellipse((cx - 3.5, cy - 3.5, cx + 3.5, cy + 3.5), P.OUTLINE)
 
