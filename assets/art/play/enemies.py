@@ -714,7 +714,9 @@ def spark_drone(d, f):
             r = 16.5 + (1.6 if j % 2 else -1.6)
             pts.append(D.polar(fg.x(CX), y0 + 1, r, a))
         fg.c.line(pts, P.OUTLINE, 2.4)
-        fg.c.line(pts, P.NEON_PINK if k != 1 else P.WHITE, 1.1)
+        # (pink leaning to red: a pure neon pink blended into the outline
+        # would come close to the colour key)
+        fg.c.line(pts, D.mix(P.NEON_PINK, P.RED[0], 0.3) if k != 1 else P.WHITE, 1.1)
     return finish(fg, (14, 56, 34, 62))
 
 
