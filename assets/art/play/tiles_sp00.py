@@ -13,6 +13,7 @@ T = TL.T
 RED_B, BLUE_B, GOLD_B = P.RED, P.BLUE, P.YELLOW
 
 FLAG = TL.slabs(P.FLAGSTONE, seed=51)
+FLAG_MID = P.FLAGSTONE[0]
 SAND = ((238, 184, 112), (252, 214, 156), (190, 132, 72))
 MOSS = ((150, 170, 150), (190, 206, 184), (100, 120, 104))
 # the castle's light stone, a fifth darker than the palette's so the walls
@@ -147,18 +148,22 @@ def barrels():
 
 
 def knight():
+    """A toy knight statue: all of plain stone on a plinth (no eyes, no paint),
+    so it never passes for the wind-up knight that walks."""
     c, done = TL.prop_canvas(FLAG)
-    c.shaded("rect", (10, 38, 38, 46), P.STONE, radius=2, line=1.0, depth=1.5, rim=0.6)
-    metal = P.GREY
-    c.shaded("rect", (17, 22, 31, 39), metal, radius=4, line=1.0, depth=2, rim=0.8)
-    c.shaded("ellipse", (15, 5, 33, 24), metal, line=1.0, depth=2, rim=0.8)
-    c.rect((18, 13, 30, 15.5), P.OUTLINE, radius=1)
-    c.shaded("polygon", [(24, 5), (28, -2), (31, 1), (26, 7)], P.RED, line=0.7, depth=0.8, rim=0.4)
-    c.shaded("rect", (33, 6, 35.5, 40), P.BROWN, line=0.7, depth=0.6, rim=0)
-    c.shaded("polygon", [(34.2, 0), (37.5, 7), (31, 7)], P.GREY, line=0.7, depth=0.6, rim=0.3)
-    c.shaded("polygon", [(11, 24), (21, 24), (21, 33), (16, 38), (11, 33)], P.BLUE, line=0.8,
+    stone = P.STONE
+    c.shaded("rect", (9, 37, 39, 46), CASTLE, radius=2, line=1.0, depth=1.5, rim=0.6)
+    c.line([(10, 40), (38, 40)], CASTLE[2], 0.7)
+    c.shaded("rect", (17, 22, 31, 38), stone, radius=4, line=1.0, depth=2, rim=0.8)
+    c.shaded("ellipse", (16, 6, 32, 24), stone, line=1.0, depth=2, rim=0.8)
+    c.rect((19, 13.5, 29, 15.2), stone[2], radius=0.8)
+    c.shaded("polygon", [(24, 6), (27, 1), (30, 3), (26, 8)], stone, line=0.7, depth=0.8, rim=0.4)
+    c.shaded("rect", (33, 8, 35.5, 38), stone, line=0.7, depth=0.6, rim=0)
+    c.shaded("polygon", [(34.2, 2), (37.5, 9), (31, 9)], stone, line=0.7, depth=0.6, rim=0.3)
+    c.shaded("polygon", [(11, 24), (20, 24), (20, 32), (15.5, 37), (11, 32)], stone, line=0.8,
              depth=1, rim=0.5)
-    c.shaded("polygon", D.star_points(16, 29.5, 3.2, 1.4), P.YELLOW, line=0, depth=0.4, rim=0)
+    # a crack: it has stood here a long time
+    c.line([(21, 27), (23, 31), (22, 34)], stone[2], 0.6)
     return done((8, 40, 42, 47))
 
 
@@ -230,10 +235,20 @@ def planks():
 
 
 def crest_floor():
+    """A crest inlaid in the flagstones: a flat round medallion, quartered in
+    muted red and gold. Flat and round, nothing like the shield object."""
+    red = D.mix(P.RED[2], FLAG_MID, 0.3)
+    gold = D.mix(P.YELLOW[2], FLAG_MID, 0.3)
+
     def paint(c):
-        c.shaded("polygon", [(14, 12), (34, 12), (34, 27), (24, 36), (14, 27)], P.BLUE, line=0.8,
-                 depth=1.5, rim=0.6)
-        c.shaded("polygon", D.star_points(24, 22, 6, 2.6), P.YELLOW, line=0.5, depth=0.6, rim=0)
+        c.ellipse((9, 9, 39, 39), P.FLAGSTONE[2])
+        c.ellipse((10.5, 10.5, 37.5, 37.5), P.FLAGSTONE[1])
+        c.ellipse((13, 13, 35, 35), gold)
+        for a0 in (0, 180):
+            c.fill_mask(c.mask("pieslice", ((13, 13, 35, 35), a0, a0 + 90)), red)
+        c.line([(13, 24), (35, 24)], P.FLAGSTONE[2], 0.8)
+        c.line([(24, 13), (24, 35)], P.FLAGSTONE[2], 0.8)
+        c.ellipse((21.5, 21.5, 26.5, 26.5), P.FLAGSTONE[1])
     return TL.floor_with(FLAG, paint)
 
 

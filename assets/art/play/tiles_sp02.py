@@ -236,8 +236,9 @@ SETS = [
 # ------------------------------------------------------------------ obstacles
 def crystal_cluster():
     c, done = TL.prop_canvas(SNOW)
-    for (x, y, w, h, t) in ((12, 44, 7, 22, P.CRYSTAL), (34, 44, 7, 24, P.CRYSTAL),
-                            (24, 45, 9, 38, P.CRYSTAL), (17, 45, 5, 14, P.ICE),
+    # teal and blue: the violet crystals are the imp that walks
+    for (x, y, w, h, t) in ((12, 44, 7, 22, P.TEAL), (34, 44, 7, 24, P.TEAL),
+                            (24, 45, 9, 38, DEEP), (17, 45, 5, 14, P.ICE),
                             (31, 45, 5, 16, P.ICE)):
         c.shaded("polygon", [(x - w / 2, y), (x - w / 2, y - h * 0.75), (x, y - h),
                              (x + w / 2, y - h * 0.75), (x + w / 2, y)], t, line=1.0, depth=2,
@@ -310,7 +311,7 @@ def small_crystals():
         for _ in range(4):
             x, y = rnd.uniform(10, 38), rnd.uniform(14, 40)
             c.shaded("polygon", [(x - 2.5, y), (x - 1, y - 6), (x + 1.5, y - 7), (x + 2.5, y)],
-                     P.CRYSTAL, line=0.6, depth=0.8, rim=0.4)
+                     P.TEAL, line=0.6, depth=0.8, rim=0.4)
     return TL.floor_with(SNOW, paint)
 
 
