@@ -6,6 +6,7 @@ place (the slot lit in yellow, with a small caret showing where the next
 letter lands). Drawn without a colour key over the bottom band, so the cells
 are fully opaque and their corners take the band's colour.
 """
+import math
 import string
 
 from common import draw, palette as P
@@ -16,7 +17,6 @@ BACK = P.BAND[0]
 
 def dashed_box(c, box, r, col, dash, gap, width):
     """A dashed rounded rectangle: dashes laid along its outline."""
-    import math
     x0, y0, x1, y1 = box
     # walk the outline (corners rounded with radius r), drawing every other piece
     path = []
@@ -26,7 +26,7 @@ def dashed_box(c, box, r, col, dash, gap, width):
             a = math.radians(a0 + k * 15)
             path.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     path.append(path[0])
-    pos, on, left = 0.0, True, dash
+    on, left = True, dash
     seg = [path[0]]
     for (ax, ay), (bx, by) in zip(path, path[1:]):
         length = math.hypot(bx - ax, by - ay)
