@@ -59,6 +59,11 @@ def menu_label(n, entry_x, right):
     return ([n], ("B", 39, right - (entry_x + MENU_CELL_W + 10)), own(n))
 
 
+def pad(pixels):
+    """Blanks at least that wide in Bold 30, the headings' font."""
+    return " " * -int(-pixels // font("B", 30).getlength(" "))
+
+
 # file -> (messages per language, rules, messages that must end with a space)
 # A rule is (numbers, (face, size, room), compose): compose builds, from the
 # texts of one language by number, what the screen shows for that number.
@@ -146,9 +151,9 @@ def rules():
             ([9], FOOTER, None),
             # podium headings: place at x 10, name 40 px after it, level
             # right-aligned at the button column, 20 px apart at least
-            ([6, 2, 3], ("B", 30, 578), lambda t: t[6] + " " * 12 + t[2] + " " * 6 + t[3]),
+            ([6, 2, 3], ("B", 30, 578), lambda t: t[6] + pad(40) + t[2] + pad(20) + t[3]),
             # time headings: level at x 10, name 30 px after it, time right-aligned
-            ([3, 2, 5], ("B", 30, 578), lambda t: t[3] + " " * 9 + t[2] + " " * 6 + t[5]),
+            ([3, 2, 5], ("B", 30, 578), lambda t: t[3] + pad(30) + t[2] + pad(20) + t[5]),
         ], []),
     }
 
