@@ -8,9 +8,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -46,7 +48,8 @@ struct Pages : ::testing::Test {
       *polices[i] = OpenDiskFont(&d);
       ASSERT_NE(*polices[i], nullptr);
     }
-    dossier = "pages_essais";
+    // One folder per test program: the tests run in parallel in one folder.
+    dossier = "pages_essais_" + std::to_string(getpid());
     mkdir(dossier.c_str(), 0755);
     // Test pictures: a 60 x 100 red block and a 120 x 40 green one.
     image("rouge.bmp", 60, 100, 0xFF0000);
@@ -55,6 +58,7 @@ struct Pages : ::testing::Test {
   }
   static void TearDownTestSuite() {
     for (police *p : {t1, t2, t3, corps}) policefermer(p);
+    std::filesystem::remove_all(dossier);
     TTF_Quit();
     SDL_Quit();
   }
