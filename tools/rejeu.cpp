@@ -4,6 +4,7 @@
 #include "etatjeu.h"
 #include "logique.h"
 #include "niveaux.h"
+#include "sansfenetre.h"
 #include "temps.h"
 
 #include <cctype>
@@ -16,22 +17,6 @@ namespace {
 
 uint32_t horlogerejeu = 0;
 uint32_t horlogelirerejeu() { return horlogerejeu; }
-
-pixelmap *packfaire(int n) {
-  pixelmap *liste = nullptr, *dernier = nullptr;
-  for (int i = 1; i <= n; ++i) {
-    pixelmap *p = enregistrementallouer<pixelmap>("[rejeu]");
-    if (p == nullptr) break;
-    p->x = i;
-    p->cle = -1;
-    if (dernier == nullptr)
-      liste = p;
-    else
-      listeajouter(dernier, p);
-    dernier = p;
-  }
-  return liste;
-}
 
 const char *directionnom(int d) {
   switch (d) {
@@ -117,16 +102,7 @@ int rejouer(const rejeuoptions &o, std::string *sortie, std::string *erreur) {
   if (!scriptlire(o.script, &commandes, erreur)) return 1;
 
   etatjeu = etatjeu_t{};
-  etatjeu.ecranlargeur = 640;
-  etatjeu.ecranhauteur = 480;
-  etatjeu.blocs = {48, 48, 512, 512};
-  etatjeu.ennemis = {48, 64, 512, 1024};
-  etatjeu.objets = {48, 48, 512, 512};
-  etatjeu.elephants = {48, 64, 256, 64};
-  etatjeu.joueur = {48, 64, 1024, 1024};
-  etatjeu.missiles = {48, 48, 256, 64};
-  etatjeu.explosion = {48, 64, 256, 64};
-  etatjeu.anim = {24, 24, 128, 128};
+  metriquessansfenetre();
   const int premiere = 16 * (o.personnage - 1) + 1;
   for (int i = 0; i < 4; ++i) etatjeu.imagejoueur[i] = premiere + 4 * i;
   etatjeu.vies = o.vies;
@@ -143,18 +119,9 @@ int rejouer(const rejeuoptions &o, std::string *sortie, std::string *erreur) {
   j.motprecedent = motprecedent;
   j.motcible = cible;
   j.journalsons = &sons;
-  j.packennemis = packfaire(83);
-  j.packobjets = packfaire(55);
-  j.packmissiles = packfaire(4);
-  j.packexplosion = packfaire(4);
-  j.packelephants = packfaire(4);
-  j.packjoueur = packfaire(128);
-  j.packanim = packfaire(20);
+  packssansfenetre(j);
   auto liberer = [&] {
-    jeuliberer(j);
-    for (pixelmap *p :
-         {j.packennemis, j.packobjets, j.packmissiles, j.packexplosion, j.packelephants, j.packjoueur, j.packanim})
-      listeliberer(p);
+    jeusansfenetreliberer(j);
     horlogefixer(nullptr);
   };
 

@@ -5,6 +5,7 @@
 #include "ennemis_creer.h"
 #include "etatjeu.h"
 #include "logique.h"
+#include "sansfenetre.h"
 #include "temps.h"
 
 #include <gtest/gtest.h>
@@ -40,18 +41,6 @@ inline uint32_t horlogepour(int lo, int hi, int voulu) {
   return 1000;
 }
 
-// n image cells without pictures, cell i at x = i.
-inline pixelmap *packfactice(int n) {
-  pixelmap *liste = nullptr;
-  for (int i = 1; i <= n; ++i) {
-    pixelmap *p = enregistrementallouer<pixelmap>("[test]");
-    p->x = i;
-    p->cle = -1;
-    liste = listeajouter(liste, p);
-  }
-  return liste;
-}
-
 // A grid from rows of text: '#' wall, '.' floor, '^' trap floor.
 inline decor *grillefaire(const std::vector<std::string> &lignes) {
   decor *g = nullptr;
@@ -79,16 +68,7 @@ class Jeu : public ::testing::Test {
 protected:
   void SetUp() override {
     etatjeu = etatjeu_t{};
-    etatjeu.ecranlargeur = 640;
-    etatjeu.ecranhauteur = 480;
-    etatjeu.blocs = {48, 48, 512, 512};
-    etatjeu.ennemis = {48, 64, 512, 1024};
-    etatjeu.objets = {48, 48, 512, 512};
-    etatjeu.elephants = {48, 64, 256, 64};
-    etatjeu.joueur = {48, 64, 1024, 1024};
-    etatjeu.missiles = {48, 48, 256, 64};
-    etatjeu.explosion = {48, 64, 256, 64};
-    etatjeu.anim = {24, 24, 128, 128};
+    metriquessansfenetre();
     etatjeu.seuilmur = 25;
     etatjeu.piege = PIEGE;
     etatjeu.invincibiliteduree = 5;
@@ -96,23 +76,14 @@ protected:
     for (int i = 0; i < 4; ++i) etatjeu.imagejoueur[i] = 17 + 4 * i; // the second character
     horloge() = 1000;
     horlogefixer(horlogetest);
-    j.packennemis = packfactice(83);
-    j.packobjets = packfactice(55);
-    j.packmissiles = packfactice(4);
-    j.packexplosion = packfactice(4);
-    j.packelephants = packfactice(4);
-    j.packjoueur = packfactice(128);
-    j.packanim = packfactice(20);
+    packssansfenetre(j);
     j.mot = mot;
     j.motprecedent = motprecedent;
     j.motcible = cible;
     j.journalsons = &sons;
   }
   void TearDown() override {
-    jeuliberer(j);
-    for (pixelmap *p :
-         {j.packennemis, j.packobjets, j.packmissiles, j.packexplosion, j.packelephants, j.packjoueur, j.packanim})
-      listeliberer(p);
+    jeusansfenetreliberer(j);
     horlogefixer(nullptr);
   }
 

@@ -251,7 +251,7 @@ TEST_F(Objets, VisibleObjectListCoversTheViewOnly) {
 }
 
 TEST(CurseurPack, MovesByTheDifferenceAndStaysOnAMissingRecord) {
-  pixelmap *pack = packfactice(10);
+  pixelmap *pack = packsansimages(10);
   curseurpack c{pack, 1};
   struct Cas {
     int voulu;
