@@ -46,6 +46,7 @@ function(verbolix_test name)
   endforeach()
   add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/testmain.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     VERBOLIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VERBOLIX_DATA_DIR="${VERBOLIX_DATA_DIR}"
     VERBOLIX_BINARY_DIR="${CMAKE_BINARY_DIR}")

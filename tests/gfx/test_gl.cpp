@@ -6,6 +6,8 @@
 #include "textures.h"
 
 #include <GL/gl.h>
+#include "glecran.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,19 +26,7 @@ struct Fenetre : ::testing::Test {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  // The back buffer, top row first, as 0xRRGGBB.
-  static std::vector<uint32_t> lire() {
-    std::vector<unsigned char> brut(640 * 480 * 4);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, 640, 480, GL_RGBA, GL_UNSIGNED_BYTE, brut.data());
-    std::vector<uint32_t> p(640 * 480);
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) {
-        const unsigned char *c = &brut[((479 - y) * 640 + x) * 4];
-        p[y * 640 + x] = (c[0] << 16) | (c[1] << 8) | c[2];
-      }
-    return p;
-  }
+  static std::vector<uint32_t> lire() { return ecranlire(); }
 };
 
 // A pattern that differs at every pixel of a 640 x 480 picture.
