@@ -23,17 +23,10 @@ start_x() { # width height [Xvfb options]
   verbolix_start_xvfb "$1x$2x24" "${@:3}" && xpid=$VERBOLIX_XVFB_PID
 }
 
-# Runs Game in the work folder (or the one given). The virtual X server now
-# and then refuses one connection under load; such a run (SDL cannot start at
-# all) is tried again.
+# Runs Game in the work folder (or the one given): sets out and status.
 run_game() {
-  local i
-  for i in 1 2 3 4 5; do
-    out=$(cd "${1:-$work}" && "$game" 2>/dev/null)
-    status=$?
-    grep -q "Can't init SDL" <<<"$out" || return 0
-    sleep 0.2
-  done
+  out=$(cd "${1:-$work}" && "$game" 2>/dev/null)
+  status=$?
 }
 
 check() { # width height expected-status expected-output-fragment
