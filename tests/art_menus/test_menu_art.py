@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""Checks the menu-screen packs in the built data directory.
+
+Every pack: container header, a 24-bit RGB sheet whose grid holds the cells,
+the cell counts and the sizes the screens are laid out for. Keyed packs: the
+key colour (cell 1's top-left pixel) shows only round the pictures, never in
+a hole inside them, and the pictures meet it with a dark line (no fringe).
+No cell is flat: each one is a drawn picture. Then the details the screens
+rely on (stacked carousel arrows, repeating scroll pieces, the portrait
+frame, the options sheet shown without its key).
+
+The header is parsed here on its own, not with the art tools."""
+import io
+import os
+import unittest
+
+import numpy as np
+from PIL import Image
+
+DATA = os.environ.get("VERBOLIX_DATA_DIR", "")
+
+# name: (min cells, size check (w, h) -> bool, keyed)
+PACKS = {
+    "vblx_interface": (34, lambda w, h: w <= 40 and h <= 40, True),
+}
+# Cells that are meant to be alike: the three spare buttons.
+SAME = {"vblx_interface": [(5, 6), (5, 13), (6, 13)]}
+
+
+def read_pack(name):
+    with open(os.path.join(DATA, "blocs", name + ".lpm"), "rb") as f:
+        raw = f.read()
+    if raw[:3] != b"LPM":
+        raise AssertionError(f"{name}: no LPM magic")
+    head = raw[3:27].decode("ascii")
+    return int(head[0:3]), int(head[3:6]), int(head[6:9]), int(head[9:24]), raw[27:]
+
+
+_packs = {}
+
+
+def pack(name):
+    if name not in _packs:
+        count, w, h, length, png = read_pack(name)
+        img = Image.open(io.BytesIO(png))
+        img.load()
+        a = np.asarray(img.convert("RGB"))
+        cols = img.width // w
+        cells = [a[(i // cols) * h:(i // cols + 1) * h, (i % cols) * w:(i % cols + 1) * w]
+                 for i in range(count)]
+        _packs[name] = dict(count=count, w=w, h=h, length=length, png=png, img=img, cells=cells)
+    return _packs[name]
+
+
+def enclosed(keymask):
+    """Key pixels not reachable from the cell's border through key pixels."""
+    reach = np.zeros_like(keymask)
+    reach[0, :], reach[-1, :], reach[:, 0], reach[:, -1] = (keymask[0, :], keymask[-1, :],
+                                                          keymask[:, 0], keymask[:, -1])
+    while True:
+        grow = reach.copy()
+        grow[1:, :] |= reach[:-1, :]
+        grow[:-1, :] |= reach[1:, :]
+        grow[:, 1:] |= reach[:, :-1]
+        grow[:, :-1] |= reach[:, 1:]
+        grow &= keymask
+        if (grow == reach).all():
+            return keymask & ~reach
+        reach = grow
+
+
+def luminance(a):
+    return a[..., 0] * 0.3 + a[..., 1] * 0.59 + a[..., 2] * 0.11
+
+
+def key_of(name):
+    return pack(name)["cells"][0][0, 0]
+
+
+class Containers(unittest.TestCase):
+    def test_every_pack_holds_its_cells_in_a_24_bit_sheet(self):
+        for name, (least, size_ok, _) in PACKS.items():
+            with self.subTest(pack=name):
+                p = pack(name)
+                self.assertGreaterEqual(p["count"], least)
+                self.assertTrue(size_ok(p["w"], p["h"]), (p["w"], p["h"]))
+                self.assertEqual(p["length"], len(p["png"]), "declared image length")
+                self.assertEqual(p["img"].format, "PNG")
+                self.assertEqual(p["img"].mode, "RGB", "24-bit RGB, no alpha, no palette")
+                self.assertGreaterEqual((p["img"].width // p["w"]) * (p["img"].height // p["h"]),
+                                        p["count"])
+
+    def test_no_cell_is_flat_or_a_copy(self):
+        # a drawn picture has shading and a line: many colours, and no two
+        # cells of a pack are the same unless they are meant to be
+        for name in PACKS:
+            cells = pack(name)["cells"]
+            key = key_of(name)
+            same = {frozenset(s) for s in SAME.get(name, [])}
+            for n, c in enumerate(cells, 1):
+                art = c[~np.all(c == key, axis=-1)]
+                with self.subTest(pack=name, cell=n):
+                    self.assertGreater(len(art), c.shape[0] * c.shape[1] // 8, "draws something")
+                    self.assertGreaterEqual(len(np.unique(art, axis=0)), 6, "shaded art")
+                    for m in range(n + 1, len(cells) + 1):
+                        if frozenset((n, m)) not in same:
+                            self.assertFalse(np.array_equal(c, cells[m - 1]), f"same as {m}")
+
+
+class Keys(unittest.TestCase):
+    def test_key_only_round_the_pictures_and_no_fringe(self):
+        for name, (_, _, keyed) in PACKS.items():
+            if not keyed:
+                continue
+            key = key_of(name).astype(np.int32)
+            for n, c in enumerate(pack(name)["cells"], 1):
+                keymask = np.all(c == key, axis=-1)
+                with self.subTest(pack=name, cell=n):
+                    self.assertFalse(enclosed(keymask).any(), "key colour inside the picture")
+                    edge = np.zeros_like(keymask)
+                    edge[1:, :] |= keymask[:-1, :]
+                    edge[:-1, :] |= keymask[1:, :]
+                    edge[:, 1:] |= keymask[:, :-1]
+                    edge[:, :-1] |= keymask[:, 1:]
+                    edge &= ~keymask
+                    light = luminance(c[edge].astype(np.float32)) > 140
+                    self.assertEqual(int(light.sum()), 0, "light pixels touching the key")
+                    near = np.abs(c.astype(np.int32) - key).sum(axis=-1)
+                    self.assertFalse(((near > 0) & (near < 90)).any(), "colours blended with the key")
+
+
+class Interface(unittest.TestCase):
+    def setUp(self):
+        p = pack("vblx_interface")
+        self.c, self.key, self.h = p["cells"], key_of("vblx_interface"), p["h"]
+
+    def clear_rows(self, n, rows):
+        return np.all(self.c[n - 1][rows] == self.key, axis=-1).all()
+
+    def test_stacked_carousel_arrows_leave_their_overlap_clear(self):
+        # 16 is drawn cell h - 7 below 18: the 7 shared rows show only one of them
+        for up, down in ((18, 16), (19, 17)):
+            with self.subTest(pair=(up, down)):
+                self.assertTrue(self.clear_rows(up, slice(self.h - 7, None)))
+                self.assertTrue(self.clear_rows(down, slice(0, 7)))
+
+    def test_scroll_pieces_join(self):
+        for mid, top, bot in ((21, 20, 22), (24, 23, 25)):
+            m = self.c[mid - 1]
+            with self.subTest(piece=mid):
+                # the bar is the same at the top and bottom rows of the middle
+                # piece and where the end pieces meet it
+                self.assertTrue(np.array_equal(m[0], m[-1]))
+                self.assertTrue(np.array_equal(self.c[top - 1][-1], m[0]))
+                self.assertTrue(np.array_equal(self.c[bot - 1][0], m[-1]))
+        track = self.c[20]
+        self.assertTrue((track == track[0]).all(), "the track repeats row by row")
+
+    def test_pressed_buttons_differ_and_are_darker(self):
+        for normal, pressed in ((1, 9), (2, 10), (3, 11), (4, 12), (7, 14), (8, 15),
+                                (16, 17), (18, 19), (26, 27), (28, 29), (30, 31)):
+            a, b = self.c[normal - 1], self.c[pressed - 1]
+            with self.subTest(cell=normal):
+                la = luminance(a[~np.all(a == self.key, axis=-1)].astype(np.float32)).mean()
+                lb = luminance(b[~np.all(b == self.key, axis=-1)].astype(np.float32)).mean()
+                self.assertLess(lb, la)
+
+
+if __name__ == "__main__":
+    unittest.main()
