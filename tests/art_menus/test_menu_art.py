@@ -22,7 +22,14 @@ DATA = os.environ.get("VERBOLIX_DATA_DIR", "")
 # name: (min cells, size check (w, h) -> bool, keyed)
 PACKS = {
     "vblx_interface": (34, lambda w, h: w <= 40 and h <= 40, True),
+    # the portrait frame sits at x >= 540 and its name 60 px under its top
+    "vblx_options": (16, lambda w, h: w <= 92 and h <= 60, True),
+    "vblx_options_nonsel": (16, lambda w, h: w <= 92 and h <= 60, True),
 }
+# Cells that are plain on purpose: the portrait frame is a border round a
+# flat inside the portrait covers.
+PLAIN = {"vblx_options": {2}, "vblx_options_nonsel": {2}}
+OUTLINE = np.array((38, 30, 52))
 # Cells that are meant to be alike: the three spare buttons.
 SAME = {"vblx_interface": [(5, 6), (5, 13), (6, 13)]}
 
@@ -101,7 +108,8 @@ class Containers(unittest.TestCase):
                 art = c[~np.all(c == key, axis=-1)]
                 with self.subTest(pack=name, cell=n):
                     self.assertGreater(len(art), c.shape[0] * c.shape[1] // 8, "draws something")
-                    self.assertGreaterEqual(len(np.unique(art, axis=0)), 6, "shaded art")
+                    if n not in PLAIN.get(name, ()):
+                        self.assertGreaterEqual(len(np.unique(art, axis=0)), 6, "shaded art")
                     for m in range(n + 1, len(cells) + 1):
                         if frozenset((n, m)) not in same:
                             self.assertFalse(np.array_equal(c, cells[m - 1]), f"same as {m}")
@@ -125,8 +133,10 @@ class Keys(unittest.TestCase):
                     edge &= ~keymask
                     light = luminance(c[edge].astype(np.float32)) > 140
                     self.assertEqual(int(light.sum()), 0, "light pixels touching the key")
-                    near = np.abs(c.astype(np.int32) - key).sum(axis=-1)
-                    self.assertFalse(((near > 0) & (near < 90)).any(), "colours blended with the key")
+                    if np.abs(key - OUTLINE).sum() > 150:
+                        near = np.abs(c.astype(np.int32) - key).sum(axis=-1)
+                        self.assertFalse(((near > 0) & (near < 90)).any(),
+                                         "colours blended with the key")
 
 
 class Interface(unittest.TestCase):
@@ -164,6 +174,42 @@ class Interface(unittest.TestCase):
                 la = luminance(a[~np.all(a == self.key, axis=-1)].astype(np.float32)).mean()
                 lb = luminance(b[~np.all(b == self.key, axis=-1)].astype(np.float32)).mean()
                 self.assertLess(lb, la)
+
+
+
+class Options(unittest.TestCase):
+    NAMES = ("vblx_options", "vblx_options_nonsel")
+
+    def test_both_sheets_share_the_layout_and_the_corner_colour(self):
+        a, b = (pack(n) for n in self.NAMES)
+        self.assertEqual((a["count"], a["w"], a["h"]), (b["count"], b["w"], b["h"]))
+        self.assertTrue(np.array_equal(key_of(self.NAMES[0]), key_of(self.NAMES[1])))
+        # highlighted and idle pictures of one entry must look different
+        for n in range(1, 17):
+            with self.subTest(cell=n):
+                self.assertFalse(np.array_equal(a["cells"][n - 1], b["cells"][n - 1]))
+
+    def test_shown_without_key_only_the_corners_change(self):
+        # in the game the sheets have no key: the corner colour must stay a
+        # thin margin round each card, never in its middle
+        for name in self.NAMES:
+            key = key_of(name)
+            for n, c in enumerate(pack(name)["cells"], 1):
+                corner = np.all(c == key, axis=-1)
+                with self.subTest(pack=name, cell=n):
+                    self.assertLess(corner.mean(), 0.05)
+                    self.assertFalse(corner[4:-4, 4:-4].any())
+
+    def test_portrait_frame_is_a_two_pixel_border_round_a_flat_inside(self):
+        for name in self.NAMES:
+            f = pack(name)["cells"][1].astype(np.int32)
+            inside = f[2:-2, 2:-2]
+            with self.subTest(pack=name):
+                self.assertTrue((inside == inside[0, 0]).all(), "flat inside")
+                ring = np.ones(f.shape[:2], bool)
+                ring[2:-2, 2:-2] = False
+                diff = np.abs(f[ring] - inside[0, 0]).sum(axis=-1)
+                self.assertGreater(diff.min(), 60, "the border stands out from the inside")
 
 
 if __name__ == "__main__":
