@@ -27,7 +27,7 @@ LANGS = range(11)
 ROOM = 340  # height left for a page between its screen's heading and footer
 
 SECTIONED = {"introniveau": "@niv", "perso": "@per"}
-GAME_KINDS = ("introniveau",)
+GAME_KINDS = ("introniveau", "perso")
 HELP_KINDS = ()
 TAG_SPACE = {"P": 10, "BR": 10, "H1": 30, "H2": 20, "H2 ALIGN=CENTER": 20,
              "H3": 20, "H3 ALIGN=CENTER": 20}
@@ -270,7 +270,7 @@ class Builder(unittest.TestCase):
             return r.returncode, written, r.stderr
 
     def test_good_source_builds_all_languages_and_transliterates(self):
-        first = self.GOOD.format(n=1).replace("Title", "Вор łódź") + "".join(
+        first = self.GOOD.format(n=1).replace("Title", "Вор łódź œuf") + "".join(
             self.GOOD.format(n=n) for n in range(2, 9))
         with tempfile.TemporaryDirectory() as d:
             src = os.path.join(d, "src.txt")
@@ -280,7 +280,7 @@ class Builder(unittest.TestCase):
             self.assertEqual(r.returncode, 0, r.stderr)
             self.assertEqual(len([x for x in os.listdir(d) if x.endswith(".html")]), 11)
             with open(os.path.join(d, "vblx_introniveau0.html"), "rb") as f:
-                self.assertIn(b"<H2>Vor l\xf3dz</H2>", f.read())
+                self.assertIn(b"<H2>Vor l\xf3dz oeuf</H2>", f.read())
 
     def test_faults_stop_the_build(self):
         good = "".join(self.GOOD.format(n=n) for n in range(2, 9))

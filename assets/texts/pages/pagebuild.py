@@ -35,6 +35,12 @@ IMG = re.compile(r'^IMG (ALIGN=LEFT |ALIGN=CENTER )?SRC="[^"]+"$')
 # Game pages and, for those made of sections, the marker and the count.
 GAME_KINDS = {"introniveau": ("@niv", 8), "perso": ("@per", 8), "attrib": (None, 0)}
 HTML_LANG = {"la": "es-419"}
+# French ligatures Latin-1 lacks, on top of the message files' transliteration.
+EXTRA = {"œ": "oe", "Œ": "OE"}
+
+
+def to_latin1_text(text):
+    return msgbuild.transliterate("".join(EXTRA.get(ch, ch) for ch in text))
 
 
 def read_source(path):
@@ -107,7 +113,7 @@ def build_game_page(kind, lines, where_prefix):
         if marker and open_section is None:
             sys.exit(f"{where}: page text outside a section")
         check_tag_line(text, where)
-        out.append(msgbuild.transliterate(text))
+        out.append(to_latin1_text(text))
     if open_section is not None:
         sys.exit(f"{where_prefix}: section {open_section} is never closed")
     if marker and seen != [f"{marker}{n}" for n in range(1, count + 1)]:
