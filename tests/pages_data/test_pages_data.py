@@ -27,7 +27,7 @@ LANGS = range(11)
 ROOM = 340  # height left for a page between its screen's heading and footer
 
 SECTIONED = {"introniveau": "@niv", "perso": "@per"}
-GAME_KINDS = ("introniveau", "perso")
+GAME_KINDS = ("introniveau", "perso", "attrib")
 HELP_KINDS = ()
 TAG_SPACE = {"P": 10, "BR": 10, "H1": 30, "H2": 20, "H2 ALIGN=CENTER": 20,
              "H3": 20, "H3 ALIGN=CENTER": 20}
