@@ -30,6 +30,8 @@ PACKS = {
     "vblx_clavier_contour": (1, lambda w, h: 240 <= w <= 270 and 226 <= h <= 265, True),
     # no bigger than a key: the field is seven keys wide, one key + 10 high
     "vblx_clavier_ecran": (28, lambda w, h: w <= 32 and h <= 32, True),
+    # menu rows are 70 px apart and the last one ends above the footers
+    "vblx_menu_principal": (12, lambda w, h: h <= 58 and w <= 100, True),
 }
 # Cells that are plain on purpose: the portrait frame is a border round a
 # flat inside the portrait covers.
@@ -236,6 +238,26 @@ class Keyboard(unittest.TestCase):
             art = c[~np.all(c == key_of("vblx_clavier_ecran"), axis=-1)].astype(np.float32)
             with self.subTest(letter=chr(64 + n)):
                 self.assertLess(luminance(art).mean(), pink - 90)
+
+
+
+def saturation(a):
+    a = a.astype(np.float32)
+    return (a.max(axis=-1) - a.min(axis=-1)).mean()
+
+
+class MainMenu(unittest.TestCase):
+    def test_highlighted_entries_stand_out_from_their_normal_pictures(self):
+        c = pack("vblx_menu_principal")["cells"]
+        key = key_of("vblx_menu_principal")
+        for n in range(1, 7):
+            lit, normal = c[n - 1], c[n + 5]
+            with self.subTest(entry=n):
+                lit_art = ~np.all(lit == key, axis=-1)
+                normal_art = ~np.all(normal == key, axis=-1)
+                self.assertGreater(saturation(lit[lit_art]), saturation(normal[normal_art]) + 10,
+                                   "the highlighted picture is the brighter one")
+                self.assertGreater(lit_art.sum(), normal_art.sum() * 1.1, "and the bigger one")
 
 
 if __name__ == "__main__":

@@ -95,6 +95,33 @@ def eye(c, cx, cy, w, h, line=1.0):
     c.ellipse((cx - r * 0.7, cy - r * 0.75, cx - r * 0.15, cy - r * 0.2), P.WHITE)
 
 
-def finish(c, line=True):
-    """Canvas -> RGBA with hard alpha and the plum outline round it."""
-    return D.finish(c.result(), line=line)
+def finish(c, line=True, pockets=True):
+    """Canvas -> RGBA with hard alpha and the plum outline round it. Small
+    pockets the outline closed (between touching parts) are filled with the
+    outline colour: the key shows only round the picture (pockets=False
+    keeps real holes, as in letters)."""
+    img = D.finish(c.result(), line=line)
+    return fill_pockets(img) if pockets else img
+
+
+def fill_pockets(img):
+    import numpy as np
+    from PIL import Image
+    a = np.array(img)
+    clear = a[..., 3] == 0
+    reach = np.zeros_like(clear)
+    reach[0, :], reach[-1, :], reach[:, 0], reach[:, -1] = (clear[0, :], clear[-1, :],
+                                                          clear[:, 0], clear[:, -1])
+    while True:
+        grow = reach.copy()
+        grow[1:, :] |= reach[:-1, :]
+        grow[:-1, :] |= reach[1:, :]
+        grow[:, 1:] |= reach[:, :-1]
+        grow[:, :-1] |= reach[:, 1:]
+        grow &= clear
+        if (grow == reach).all():
+            break
+        reach = grow
+    pocket = clear & ~reach
+    a[pocket] = P.OUTLINE + (255,)
+    return Image.fromarray(a, "RGBA")

@@ -58,7 +58,7 @@ def field_letter(ch):
     c = M.Canvas(KEY, KEY)
     m = M.K.glyph_mask((KEY, KEY), (3, 1, 29, 23), ch, keep_ratio=True)
     c.shade_mask(m, INK, line=0, depth=1.4, rim=0.9)
-    return M.finish(c)
+    return M.finish(c, pockets=False)
 
 
 def space_mark():
