@@ -32,6 +32,8 @@ PACKS = {
     "vblx_clavier_ecran": (28, lambda w, h: w <= 32 and h <= 32, True),
     # menu rows are 70 px apart and the last one ends above the footers
     "vblx_menu_principal": (12, lambda w, h: h <= 58 and w <= 100, True),
+    # centred with its top an options cell + 100 px down, above the bottom line
+    "vblx_podium": (1, lambda w, h: w <= 600 and h <= 260, True),
 }
 # Cells that are plain on purpose: the portrait frame is a border round a
 # flat inside the portrait covers.
@@ -258,6 +260,24 @@ class MainMenu(unittest.TestCase):
                 self.assertGreater(saturation(lit[lit_art]), saturation(normal[normal_art]) + 10,
                                    "the highlighted picture is the brighter one")
                 self.assertGreater(lit_art.sum(), normal_art.sum() * 1.1, "and the bigger one")
+
+
+
+class Podium(unittest.TestCase):
+    def test_first_place_in_the_middle_second_left_third_right(self):
+        c = pack("vblx_podium")["cells"][0]
+        solid = ~np.all(c == key_of("vblx_podium"), axis=-1)
+        w = c.shape[1]
+
+        def top(x0, x1):
+            # the highest row solid across the middle half of a third
+            q = (x1 - x0) // 4
+            rows = np.where(solid[:, x0 + q:x1 - q].all(axis=1))[0]
+            return rows[0]
+        left, middle, right = top(0, w // 3), top(w // 3, 2 * w // 3), top(2 * w // 3, w)
+        self.assertLess(middle, left)
+        self.assertLess(left, right)
+        self.assertGreater(middle, 30, "room above the blocks for names and pictures")
 
 
 if __name__ == "__main__":
