@@ -154,6 +154,29 @@ class Portraits(unittest.TestCase):
                 self.assertLess(saturation(r), saturation(s))
 
 
+class Avatars(unittest.TestCase):
+    # The picture frame is about 88x56; the game shows the centre cut to it.
+    CROP = (18, 34, 102, 86)
+
+    def test_the_27_names_are_square_rgb_pictures_with_a_busy_centre(self):
+        seen = []
+        for n in range(1, 28):
+            with self.subTest(avatar=n):
+                img = Image.open(os.path.join(DATA, "public", "avatars", f"avatar{n:02d}.png"))
+                self.assertEqual(img.format, "PNG")
+                self.assertEqual(img.mode, "RGB")
+                self.assertEqual(img.size, (120, 120))
+                centre = np.asarray(img.crop(self.CROP)).astype(np.int32)
+                # the face or motif is in the cut, with its dark outline
+                dark = (np.abs(centre - OUTLINE).sum(axis=-1) < 40).mean()
+                self.assertGreater(dark, 0.02, "no figure in the centre")
+                seen.append(centre)
+        for a in range(27):
+            for b in range(a + 1, 27):
+                self.assertGreater(np.abs(seen[a] - seen[b]).mean(), 15, f"{a + 1} and {b + 1} alike")
+        self.assertFalse(os.path.exists(os.path.join(DATA, "public", "avatars", "avatar28.png")))
+
+
 class Tutorial(unittest.TestCase):
     # page: (area that must be lit, area the light must stay inside)
     PAGES = {
