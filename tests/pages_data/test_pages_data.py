@@ -28,7 +28,7 @@ ROOM = 340  # height left for a page between its screen's heading and footer
 
 SECTIONED = {"introniveau": "@niv", "perso": "@per"}
 GAME_KINDS = ("introniveau", "perso", "attrib")
-HELP_KINDS = ()
+HELP_KINDS = ("intro",)
 TAG_SPACE = {"P": 10, "BR": 10, "H1": 30, "H2": 20, "H2 ALIGN=CENTER": 20,
              "H3": 20, "H3 ALIGN=CENTER": 20}
 STYLE = {"H1": 0, "H2": 1, "H2 ALIGN=CENTER": 1, "H3": 2, "H3 ALIGN=CENTER": 2, "P": 3}
@@ -232,7 +232,7 @@ class _Html(html.parser.HTMLParser):
 
 class HelpPage(unittest.TestCase):
     def test_utf8_html_with_title_and_controls(self):
-        for lang in (LANGS if HELP_KINDS else ()):
+        for lang in LANGS:
             with self.subTest(lang=lang):
                 text = read("intro", lang).decode("utf-8")
                 self.assertTrue(text.startswith("<!DOCTYPE html>"))
