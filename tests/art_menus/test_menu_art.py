@@ -34,6 +34,8 @@ PACKS = {
     "vblx_menu_principal": (12, lambda w, h: h <= 58 and w <= 100, True),
     # centred with its top an options cell + 100 px down, above the bottom line
     "vblx_podium": (1, lambda w, h: w <= 600 and h <= 260, True),
+    # the best-time line is written 96 px under the picture's top
+    "vblx_finniveau": (20, lambda w, h: h <= 96 and w <= 400, True),
 }
 # Cells that are plain on purpose: the portrait frame is a border round a
 # flat inside the portrait covers.
@@ -88,6 +90,30 @@ def enclosed(keymask):
         reach = grow
 
 
+SPECK = 24
+
+
+def components(mask):
+    """4-connected components of a boolean array, as lists of (y, x)."""
+    seen = mask.copy()
+    h, w = mask.shape
+    out = []
+    for y0, x0 in zip(*mask.nonzero()):
+        if not seen[y0, x0]:
+            continue
+        seen[y0, x0] = False
+        todo, comp = [(y0, x0)], []
+        while todo:
+            y, x = todo.pop()
+            comp.append((y, x))
+            for ny, nx in ((y + 1, x), (y - 1, x), (y, x + 1), (y, x - 1)):
+                if 0 <= ny < h and 0 <= nx < w and seen[ny, nx]:
+                    seen[ny, nx] = False
+                    todo.append((ny, nx))
+        out.append(comp)
+    return out
+
+
 def luminance(a):
     return a[..., 0] * 0.3 + a[..., 1] * 0.59 + a[..., 2] * 0.11
 
@@ -137,7 +163,11 @@ class Keys(unittest.TestCase):
                 keymask = np.all(c == key, axis=-1)
                 with self.subTest(pack=name, cell=n):
                     if name not in HOLES_OK:
-                        self.assertFalse(enclosed(keymask).any(), "key colour inside the picture")
+                        # a hole through a picture is a drawn opening, big
+                        # enough to see; a few key pixels inside are a fault
+                        holes = enclosed(keymask)
+                        for comp in components(holes):
+                            self.assertGreater(len(comp), SPECK, "key specks inside the picture")
                     edge = np.zeros_like(keymask)
                     edge[1:, :] |= keymask[:-1, :]
                     edge[:-1, :] |= keymask[1:, :]
@@ -278,6 +308,21 @@ class Podium(unittest.TestCase):
         self.assertLess(middle, left)
         self.assertLess(left, right)
         self.assertGreater(middle, 30, "room above the blocks for names and pictures")
+
+
+
+class EndOfLevel(unittest.TestCase):
+    def test_first_cell_is_the_gold_trophy(self):
+        # cell 1 is shown only for a new best time: it must be the cup, not a
+        # won or lost picture out of place
+        c = pack("vblx_finniveau")["cells"]
+        key = key_of("vblx_finniveau")
+
+        def gold(cell):
+            art = cell[~np.all(cell == key, axis=-1)].astype(np.int32)
+            return ((art[:, 0] > 200) & (art[:, 1] > 150) & (art[:, 2] < 120)).mean()
+        self.assertGreater(gold(c[0]), 0.2)
+        self.assertLess(max(gold(x) for x in c[13:]), gold(c[0]), "lost pictures are not golden")
 
 
 if __name__ == "__main__":

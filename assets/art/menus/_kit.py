@@ -104,24 +104,40 @@ def finish(c, line=True, pockets=True):
     return fill_pockets(img) if pockets else img
 
 
+POCKET = 24   # closed gaps up to this many pixels are filled; bigger holes are meant
+
+
+def components(mask):
+    """The 4-connected components of a boolean array, as lists of (y, x)."""
+    seen = mask.copy()
+    h, w = mask.shape
+    out = []
+    for y0, x0 in zip(*mask.nonzero()):
+        if not seen[y0, x0]:
+            continue
+        seen[y0, x0] = False
+        todo, comp = [(y0, x0)], []
+        while todo:
+            y, x = todo.pop()
+            comp.append((y, x))
+            for ny, nx in ((y + 1, x), (y - 1, x), (y, x + 1), (y, x - 1)):
+                if 0 <= ny < h and 0 <= nx < w and seen[ny, nx]:
+                    seen[ny, nx] = False
+                    todo.append((ny, nx))
+        out.append(comp)
+    return out
+
+
 def fill_pockets(img):
     import numpy as np
     from PIL import Image
     a = np.array(img)
     clear = a[..., 3] == 0
-    reach = np.zeros_like(clear)
-    reach[0, :], reach[-1, :], reach[:, 0], reach[:, -1] = (clear[0, :], clear[-1, :],
-                                                          clear[:, 0], clear[:, -1])
-    while True:
-        grow = reach.copy()
-        grow[1:, :] |= reach[:-1, :]
-        grow[:-1, :] |= reach[1:, :]
-        grow[:, 1:] |= reach[:, :-1]
-        grow[:, :-1] |= reach[:, 1:]
-        grow &= clear
-        if (grow == reach).all():
-            break
-        reach = grow
-    pocket = clear & ~reach
-    a[pocket] = P.OUTLINE + (255,)
+    border = np.zeros_like(clear)
+    border[0, :] = border[-1, :] = True
+    border[:, 0] = border[:, -1] = True
+    for comp in components(clear):
+        if len(comp) <= POCKET and not any(border[y, x] for y, x in comp):
+            for y, x in comp:
+                a[y, x] = P.OUTLINE + (255,)
     return Image.fromarray(a, "RGBA")
