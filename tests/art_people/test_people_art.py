@@ -177,6 +177,24 @@ class Avatars(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(DATA, "public", "avatars", "avatar28.png")))
 
 
+class EndPictures(unittest.TestCase):
+    def test_four_full_screen_pictures_that_differ(self):
+        seen = []
+        for n in (5, 6, 9, 10):
+            with self.subTest(picture=n):
+                img = Image.open(os.path.join(DATA, "images", f"verbx{n}.png"))
+                self.assertEqual(img.format, "PNG")
+                self.assertEqual(img.mode, "RGB")
+                self.assertEqual(img.size, (640, 480), "shown at (0, 0), not centred")
+                a = np.asarray(img).astype(np.int32)
+                self.assertGreater(len(np.unique(a[::4, ::4].reshape(-1, 3), axis=0)), 200,
+                                   "a drawn scene, not a plain fill")
+                seen.append(a)
+        for i in range(4):
+            for j in range(i + 1, 4):
+                self.assertGreater(np.abs(seen[i] - seen[j]).mean(), 30)
+
+
 class Tutorial(unittest.TestCase):
     # page: (area that must be lit, area the light must stay inside)
     PAGES = {
