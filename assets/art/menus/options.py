@@ -7,7 +7,7 @@
        effects + music (speaker, waves and a note)
  6-16  the languages' flags, waving: France, United Kingdom, Italy, Germany,
        Spain, Sweden, Russia, Mexico (Latin-American Spanish), Poland, Hungary,
-       Portugal (Portuguese)
+       Brazil (the Portuguese messages are Brazilian)
 
 Every cell is a rounded card. The menus load the sheets with a colour key
 and the in-game options without one, so the corners round the cards are one
@@ -64,7 +64,7 @@ SE_BLUE, SE_YELLOW = (30, 104, 178), (252, 204, 36)
 RU_BLUE = (36, 70, 170)
 MX_GREEN = (20, 120, 72)
 HU_GREEN = (58, 130, 70)
-PT_GREEN = (30, 110, 50)
+BR_GREEN, BR_BLUE = (30, 150, 70), (40, 56, 140)
 
 
 def flag(lang, w, h):
@@ -122,14 +122,19 @@ def flag(lang, w, h):
     elif lang == 9:
         img = stripes(W4, H4, [red, white, HU_GREEN])
     else:
-        img = Image.new("RGB", (W4, H4), red)
+        # Brazil: the messages are written in Brazilian Portuguese
+        img = Image.new("RGB", (W4, H4), BR_GREEN)
         d = ImageDraw.Draw(img)
-        d.rectangle([0, 0, W4 * 0.4, H4], fill=PT_GREEN)
-        cx, cy, r = W4 * 0.4, H4 / 2, H4 * 0.24
-        d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=ES_YELLOW, outline=(150, 110, 20),
-                  width=s)
-        d.rounded_rectangle([cx - r * 0.5, cy - r * 0.55, cx + r * 0.5, cy + r * 0.6],
-                            radius=r * 0.35, fill=red, outline=white, width=s)
+        mx, my = W4 * 0.09, H4 * 0.13
+        d.polygon([(W4 / 2, my), (W4 - mx, H4 / 2), (W4 / 2, H4 - my), (mx, H4 / 2)], fill=ES_YELLOW)
+        cx, cy, r = W4 / 2, H4 / 2, H4 * 0.25
+        d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=BR_BLUE)
+        d.arc([cx - r * 1.9, cy - r * 0.55, cx + r * 1.5, cy + r * 3.3], 232, 300, fill=white,
+              width=int(r * 0.22))
+        for x, y in ((-0.4, 0.35), (0.1, 0.5), (0.45, 0.3), (-0.1, 0.75)):
+            rr = r * 0.07
+            d.ellipse([cx + x * r - rr, cy + y * r - rr, cx + x * r + rr, cy + y * r + rr],
+                      fill=white)
     return img
 
 
