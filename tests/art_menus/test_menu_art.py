@@ -12,10 +12,14 @@ frame, the options sheet shown without its key).
 The header is parsed here on its own, not with the art tools."""
 import io
 import os
+import sys
 import unittest
 
 import numpy as np
 from PIL import Image
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from artpacks import enclosed, read_pack  # noqa: E402
 
 DATA = os.environ.get("VERBOLIX_DATA_DIR", "")
 
@@ -48,15 +52,6 @@ OUTLINE = np.array((38, 30, 52))
 SAME = {"vblx_interface": [(5, 6), (5, 13), (6, 13)]}
 
 
-def read_pack(name):
-    with open(os.path.join(DATA, "blocs", name + ".lpm"), "rb") as f:
-        raw = f.read()
-    if raw[:3] != b"LPM":
-        raise AssertionError(f"{name}: no LPM magic")
-    head = raw[3:27].decode("ascii")
-    return int(head[0:3]), int(head[3:6]), int(head[6:9]), int(head[9:24]), raw[27:]
-
-
 _packs = {}
 
 
@@ -71,23 +66,6 @@ def pack(name):
                  for i in range(count)]
         _packs[name] = dict(count=count, w=w, h=h, length=length, png=png, img=img, cells=cells)
     return _packs[name]
-
-
-def enclosed(keymask):
-    """Key pixels not reachable from the cell's border through key pixels."""
-    reach = np.zeros_like(keymask)
-    reach[0, :], reach[-1, :], reach[:, 0], reach[:, -1] = (keymask[0, :], keymask[-1, :],
-                                                          keymask[:, 0], keymask[:, -1])
-    while True:
-        grow = reach.copy()
-        grow[1:, :] |= reach[:-1, :]
-        grow[:-1, :] |= reach[1:, :]
-        grow[:, 1:] |= reach[:, :-1]
-        grow[:, :-1] |= reach[:, 1:]
-        grow &= keymask
-        if (grow == reach).all():
-            return keymask & ~reach
-        reach = grow
 
 
 SPECK = 24

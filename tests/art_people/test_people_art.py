@@ -10,10 +10,14 @@ what its page explains on level 1's start view and nothing far from it.
 The header is parsed here on its own, not with the art tools."""
 import io
 import os
+import sys
 import unittest
 
 import numpy as np
 from PIL import Image
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from artpacks import read_pack  # noqa: E402
 
 DATA = os.environ.get("VERBOLIX_DATA_DIR", "")
 OUTLINE = np.array((38, 30, 52))
@@ -27,15 +31,6 @@ PACKS = {
     "vblx_tuto_loupes": (4, None, None, True),
     "vblx_tuto_depl": (3, None, None, True),
 }
-
-
-def read_pack(name):
-    with open(os.path.join(DATA, "blocs", name + ".lpm"), "rb") as f:
-        raw = f.read()
-    if raw[:3] != b"LPM":
-        raise AssertionError(f"{name}: no LPM magic")
-    head = raw[3:27].decode("ascii")
-    return int(head[0:3]), int(head[3:6]), int(head[6:9]), int(head[9:24]), raw[27:]
 
 
 _packs = {}

@@ -12,10 +12,14 @@ repaint area matches the general background, cell 14 copies cell 2.
 The header is parsed here on its own, not with the art tools."""
 import io
 import os
+import sys
 import unittest
 
 import numpy as np
 from PIL import Image
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from artpacks import enclosed, read_pack  # noqa: E402
 
 DATA = os.environ.get("VERBOLIX_DATA_DIR", "")
 
@@ -41,15 +45,6 @@ HOLES_REQUIRED = {"vblx_clavier": {29}, "vblx_indicateur": {3}}
 OUTLINE = np.array((38, 30, 52))
 
 
-def read_pack(name):
-    with open(os.path.join(DATA, "blocs", name + ".lpm"), "rb") as f:
-        raw = f.read()
-    if raw[:3] != b"LPM":
-        raise AssertionError(f"{name}: no LPM magic")
-    head = raw[3:27].decode("ascii")
-    return int(head[0:3]), int(head[3:6]), int(head[6:9]), int(head[9:24]), raw[27:]
-
-
 _packs = {}
 
 
@@ -68,24 +63,6 @@ def cells(name):
     cols = img.width // w
     return [a[(i // cols) * h:(i // cols) * h + h, (i % cols) * w:(i % cols) * w + w]
             for i in range(count)]
-
-
-def enclosed(keymask):
-    """Key pixels that cannot be reached from the cell's border through key
-    pixels (a flood fill on the 4-neighbourhood)."""
-    reach = np.zeros_like(keymask)
-    reach[0, :], reach[-1, :], reach[:, 0], reach[:, -1] = (keymask[0, :], keymask[-1, :],
-                                                          keymask[:, 0], keymask[:, -1])
-    while True:
-        grow = reach.copy()
-        grow[1:, :] |= reach[:-1, :]
-        grow[:-1, :] |= reach[1:, :]
-        grow[:, 1:] |= reach[:, :-1]
-        grow[:, :-1] |= reach[:, 1:]
-        grow &= keymask
-        if (grow == reach).all():
-            return keymask & ~reach
-        reach = grow
 
 
 def luminance(a):
