@@ -1,7 +1,9 @@
 """Helpers shared by the art checks: reading a built pack, finding holes."""
+import io
 import os
 
 import numpy as np
+from PIL import Image
 
 DATA = os.environ.get("VERBOLIX_DATA_DIR", "")
 
@@ -32,3 +34,29 @@ def enclosed(keymask):
         if (grow == reach).all():
             return keymask & ~reach
         reach = grow
+
+
+_packs = {}
+
+
+def pack(name):
+    """(count, width, height, image length, image bytes, PIL image), read once."""
+    if name not in _packs:
+        count, w, h, length, png = read_pack(name)
+        img = Image.open(io.BytesIO(png))
+        img.load()
+        _packs[name] = (count, w, h, length, png, img)
+    return _packs[name]
+
+
+def cells(name):
+    """The pack's cells as RGB arrays, in cell order."""
+    count, w, h, _, _, img = pack(name)
+    a = np.asarray(img.convert("RGB"))
+    cols = img.width // w
+    return [a[(i // cols) * h:(i // cols) * h + h, (i % cols) * w:(i % cols) * w + w]
+            for i in range(count)]
+
+
+def luminance(a):
+    return a[..., 0] * 0.3 + a[..., 1] * 0.59 + a[..., 2] * 0.11

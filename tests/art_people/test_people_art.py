@@ -8,7 +8,6 @@ outside the pictures. Tutorial masks: black and white only, each lighting
 what its page explains on level 1's start view and nothing far from it.
 
 The header is parsed here on its own, not with the art tools."""
-import io
 import os
 import sys
 import unittest
@@ -17,7 +16,7 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from artpacks import read_pack  # noqa: E402
+from artpacks import cells, luminance, pack  # noqa: E402
 
 DATA = os.environ.get("VERBOLIX_DATA_DIR", "")
 OUTLINE = np.array((38, 30, 52))
@@ -33,28 +32,6 @@ PACKS = {
 }
 
 
-_packs = {}
-
-
-def pack(name):
-    if name not in _packs:
-        count, w, h, length, png = read_pack(name)
-        img = Image.open(io.BytesIO(png))
-        img.load()
-        _packs[name] = (count, w, h, length, png, img)
-    return _packs[name]
-
-
-def cells(name):
-    count, w, h, _, _, img = pack(name)
-    a = np.asarray(img.convert("RGB"))
-    cols = img.width // w
-    return [a[(i // cols) * h:(i // cols) * h + h, (i % cols) * w:(i % cols) * w + w]
-            for i in range(count)]
-
-
-def luminance(a):
-    return a[..., 0] * 0.3 + a[..., 1] * 0.59 + a[..., 2] * 0.11
 
 
 def box_of(mask):

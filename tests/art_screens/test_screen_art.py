@@ -10,7 +10,6 @@ the HUD band rows stay plain where the word panel's letters sit, the menu's
 repaint area matches the general background, cell 14 copies cell 2.
 
 The header is parsed here on its own, not with the art tools."""
-import io
 import os
 import sys
 import unittest
@@ -19,7 +18,7 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from artpacks import enclosed, read_pack  # noqa: E402
+from artpacks import cells, enclosed, luminance, pack  # noqa: E402
 
 DATA = os.environ.get("VERBOLIX_DATA_DIR", "")
 
@@ -45,28 +44,6 @@ HOLES_REQUIRED = {"vblx_clavier": {29}, "vblx_indicateur": {3}}
 OUTLINE = np.array((38, 30, 52))
 
 
-_packs = {}
-
-
-def pack(name):
-    if name not in _packs:
-        count, w, h, length, png = read_pack(name)
-        img = Image.open(io.BytesIO(png))
-        img.load()
-        _packs[name] = (count, w, h, length, png, img)
-    return _packs[name]
-
-
-def cells(name):
-    count, w, h, _, _, img = pack(name)
-    a = np.asarray(img.convert("RGB"))
-    cols = img.width // w
-    return [a[(i // cols) * h:(i // cols) * h + h, (i % cols) * w:(i % cols) * w + w]
-            for i in range(count)]
-
-
-def luminance(a):
-    return a[..., 0] * 0.3 + a[..., 1] * 0.59 + a[..., 2] * 0.11
 
 
 class Containers(unittest.TestCase):
