@@ -9,6 +9,7 @@
 #include "niveaujouer.h"
 #include "pixelmaps.h"
 #include "polices.h"
+#include "evenements.h"
 #include "temps.h"
 #include "textures.h"
 
@@ -112,11 +113,11 @@ protected:
     p->policeprincipale = OpenDiskFont(&tablepolices[3]);
     p->langue = 1;
     p->mots = messagescharger("texte/mots.msg", 1);
-    pixelmapscharger(1, "blocs/vblx_640x480.lpm", p->cheminpack, -1, &p->fond640.liste, &p->fond640.m.cellulelargeur,
-                     &p->fond640.m.cellulehauteur, &p->fond640.m.feuillelargeur, &p->fond640.m.feuillehauteur);
-    p->fondcurseur = p->fond640.liste;
+    pixelmapscharger(1, "blocs/vblx_640x480.lpm", p->cheminpack, -1, &p->packs.fond640.liste, &p->packs.fond640.m.cellulelargeur,
+                     &p->packs.fond640.m.cellulehauteur, &p->packs.fond640.m.feuillelargeur, &p->packs.fond640.m.feuillehauteur);
+    p->fondcurseur = p->packs.fond640.liste;
     p->fondnumero = 1;
-    packsjeucharger(*p);
+    packstexturescharger(p->packs, p->cheminpack);
     joueurmettreajour(p->joueurs = joueursdefaut(nullptr), 1, "ANNA", "", 1, 1);
     p->joueurcourant = 1;
     horlogefixer(horlogetest);
@@ -127,8 +128,8 @@ protected:
     horlogefixer(nullptr);
     evenementsfixer(nullptr);
     if (p != nullptr) {
-      packsjeuliberer(*p);
-      p->fond640.liste = pixelmapsliberer(p->fond640.liste);
+      packstexturesliberer(p->packs);
+      p->packs.fond640.liste = pixelmapsliberer(p->packs.fond640.liste);
       policefermer(p->policeprincipale);
       listeliberer(p->mots);
       listeliberer(p->joueurs);
@@ -295,9 +296,9 @@ TEST_F(Niveau, FullscreenToggleRestartsTheLevelAsItBegan) {
   EXPECT_EQ(etatjeu.score, 0);
   EXPECT_EQ(etatjeu.temps, 300);
   // The packs came back: the display is drawn from them again.
-  EXPECT_NE(p->lettres.liste, nullptr);
-  EXPECT_NE(p->lettres.liste->texture, 0u);
-  EXPECT_EQ(etatjeu.lettres.cellulelargeur, p->lettres.m.cellulelargeur);
+  EXPECT_NE(p->packs.lettres.liste, nullptr);
+  EXPECT_NE(p->packs.lettres.liste->texture, 0u);
+  EXPECT_EQ(etatjeu.lettres.cellulelargeur, p->packs.lettres.m.cellulelargeur);
   ecran = p->ecran;
 }
 

@@ -1,3 +1,4 @@
+#include "evenements.h"
 #include "temps.h"
 
 #include <gtest/gtest.h>

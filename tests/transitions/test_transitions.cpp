@@ -8,6 +8,7 @@
 #include "affichage.h"
 #include "effets.h"
 #include "sons.h"
+#include "evenements.h"
 #include "temps.h"
 #include "textures.h"
 #include "transitions.h"

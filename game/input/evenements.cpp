@@ -1,33 +1,21 @@
-#include "temps.h"
+#include "evenements.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include "temps.h"
 
 namespace {
 
+int evenementsdl(SDL_Event *e, int bloquer) { return bloquer ? SDL_WaitEvent(e) : SDL_PollEvent(e); }
 uint32_t horlogesdl() { return SDL_GetTicks(); }
 
-int evenementsdl(SDL_Event *e, int bloquer) { return bloquer ? SDL_WaitEvent(e) : SDL_PollEvent(e); }
-
-HorlogeFonction horloge = horlogesdl;
 EvenementFonction source = evenementsdl;
 
 } // namespace
 
-void horlogefixer(HorlogeFonction f) { horloge = f != nullptr ? f : horlogesdl; }
 void evenementsfixer(EvenementFonction f) { source = f != nullptr ? f : evenementsdl; }
+void horlogesdlinstaller() { horlogefixer(horlogesdl); }
 
-uint32_t horlogelire() { return horloge(); }
 int evenementlire(SDL_Event *e) { return source(e, 0); }
 int evenementattendre(SDL_Event *e) { return source(e, 1); }
-
-void attendre(int n) {
-  // Single precision, as the target has always been computed.
-  const float cible = static_cast<float>(n) / 50.0f * 1000.0f + static_cast<float>(horlogelire());
-  while (static_cast<float>(horlogelire()) < cible) {
-  }
-}
 
 int evenementsvider() {
   SDL_Event e;
@@ -98,15 +86,3 @@ int entreeattendre(int *annuler) {
   return choix == RETOUR ? 1 : 0;
 }
 
-int hasard(int lo, int hi) {
-  char chiffres[16];
-  std::snprintf(chiffres, sizeof chiffres, "%u", horlogelire());
-  const int n = static_cast<int>(std::strlen(chiffres));
-  if (n <= 2) return lo;
-  int d = std::abs((chiffres[n - 1] - '0') - (chiffres[n - 3] - '0'));
-  const int r = hi - lo + 1;
-  if (r < 1) return lo; // callers always give hi >= lo
-  while (d < lo) d += r;
-  while (d > hi) d -= r;
-  return d;
-}
