@@ -10,6 +10,7 @@
 #include "pixelmaps.h"
 #include "polices.h"
 #include "evenements.h"
+#include "evenementsfaux.h"
 #include "temps.h"
 #include "textures.h"
 
@@ -48,44 +49,12 @@ int evenementstest(SDL_Event *e, int attendre) {
   return 1;
 }
 
-Prevu touche(uint32_t delai, Uint8 type, SDLKey k) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.type = type;
-  e.key.keysym.sym = k;
-  return {delai, e};
-}
-Prevu bas(uint32_t d, SDLKey k) { return touche(d, SDL_KEYDOWN, k); }
-Prevu haut(uint32_t d, SDLKey k) { return touche(d, SDL_KEYUP, k); }
-Prevu souris(uint32_t delai, Uint8 type, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.type = type;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = static_cast<Uint16>(x);
-  e.button.y = static_cast<Uint16>(y);
-  return {delai, e};
-}
-Prevu chapeau(uint32_t delai, Uint8 valeur) {
-  SDL_Event e{};
-  e.type = SDL_JOYHATMOTION;
-  e.jhat.type = SDL_JOYHATMOTION;
-  e.jhat.value = valeur;
-  return {delai, e};
-}
-Prevu focus(uint32_t delai, Uint8 gain) {
-  SDL_Event e{};
-  e.type = SDL_ACTIVEEVENT;
-  e.active.type = SDL_ACTIVEEVENT;
-  e.active.gain = gain;
-  e.active.state = SDL_APPINPUTFOCUS;
-  return {delai, e};
-}
-Prevu fermeture(uint32_t delai) {
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  return {delai, e};
-}
+Prevu bas(uint32_t d, SDLKey k) { return {d, faux::appui(k)}; }
+Prevu haut(uint32_t d, SDLKey k) { return {d, faux::relache(k)}; }
+Prevu souris(uint32_t d, Uint8 type, int x, int y) { return {d, faux::souris(type, x, y)}; }
+Prevu chapeau(uint32_t d, Uint8 valeur) { return {d, faux::chapeau(valeur)}; }
+Prevu focus(uint32_t d, Uint8 gain) { return {d, faux::actif(gain, SDL_APPINPUTFOCUS)}; }
+Prevu fermeture(uint32_t d) { return {d, faux::evenement(SDL_QUIT)}; }
 
 class Niveau : public ::testing::Test {
 protected:
