@@ -67,11 +67,9 @@ int main(int argc, char **argv) {
   std::snprintf(p->cheminpack, CHEMINTAILLE, "/tmp/bench_frame_%d.lpm", static_cast<int>(getpid()));
   p->policeprincipale = OpenDiskFont(&tablepolices[3]);
   p->mots = messagescharger("texte/mots.msg", 1);
-  pixelmapscharger(1, "blocs/vblx_640x480.lpm", p->cheminpack, -1, &p->packs.fond640.liste, &p->packs.fond640.m.cellulelargeur,
-                   &p->packs.fond640.m.cellulehauteur, &p->packs.fond640.m.feuillelargeur, &p->packs.fond640.m.feuillehauteur);
+  packspartagescharger(p->packs, p->cheminpack); // as start-up loads them
   p->fondcurseur = p->packs.fond640.liste;
   p->fondnumero = 1;
-  packstexturescharger(p->packs, p->cheminpack);
   niveaupreparer(niveaux[7], &p->info, p->motcible);
   p->niveau = 8;
   niveaupackscharger(*p);
@@ -210,8 +208,7 @@ int main(int argc, char **argv) {
   scenetexturesliberer(&sc);
   jeuliberer(j);
   niveaupacksliberer(*p);
-  packstexturesliberer(p->packs);
-  p->packs.fond640.liste = pixelmapsliberer(p->packs.fond640.liste);
+  packsetapesliberer(p->packs, 0);
   policefermer(p->policeprincipale);
   listeliberer(p->mots);
   delete p;

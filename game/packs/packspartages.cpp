@@ -59,6 +59,13 @@ int packsetapecharger(packspartages &p, int etape, const char *temporaire) {
   return echecs;
 }
 
+int packspartagescharger(packspartages &p, const char *temporaire) {
+  int echecs = 0;
+  for (const packdescription &d : PACKSPARTAGES)
+    if (!chargerun(p, d, temporaire)) ++echecs;
+  return echecs;
+}
+
 void packsetapesliberer(packspartages &p, int depuis) {
   for (int i = PACKSPARTAGESNOMBRE - 1; i >= 0; --i) {
     if (PACKSPARTAGES[i].etape < depuis) continue;

@@ -39,6 +39,9 @@ void packliberer(pack &k);
 // Loads the table's packs of one step (and copies their sizes into the play
 // state); returns how many could not be loaded.
 int packsetapecharger(packspartages &p, int etape, const char *temporaire);
+// Every pack of the table (the steps in order); returns how many could not
+// be loaded.
+int packspartagescharger(packspartages &p, const char *temporaire);
 // The table's packs loaded at step `depuis` or later, in reverse order of
 // loading (0: all of them).
 void packsetapesliberer(packspartages &p, int depuis);
