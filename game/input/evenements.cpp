@@ -34,14 +34,19 @@ int entreetester() {
     case SDLK_ESCAPE:
     case SDLK_SPACE:
     case SDLK_RIGHT:
-    case SDLK_LEFT: return 1;
-    default: return 0;
+    case SDLK_LEFT:
+      return 1;
+    default:
+      return 0;
     }
   case SDL_MOUSEBUTTONUP:
   case SDL_JOYBUTTONUP:
-  case SDL_QUIT: return 1;
-  case SDL_JOYHATMOTION: return e.jhat.value == SDL_HAT_RIGHT ? 1 : 0;
-  default: return 0;
+  case SDL_QUIT:
+    return 1;
+  case SDL_JOYHATMOTION:
+    return e.jhat.value == SDL_HAT_RIGHT ? 1 : 0;
+  default:
+    return 0;
   }
 }
 
@@ -60,22 +65,36 @@ int entreeattendre(int *annuler) {
     case SDL_KEYUP:
       switch (e.key.keysym.sym) {
       case SDLK_ESCAPE:
-      case SDLK_BACKSPACE: choix = ANNULATION; break;
+      case SDLK_BACKSPACE:
+        choix = ANNULATION;
+        break;
       case SDLK_SPACE:
       case SDLK_RETURN:
-      case SDLK_RIGHT: choix = SUITE; break;
-      case SDLK_LEFT: choix = RETOUR; break;
-      default: break;
+      case SDLK_RIGHT:
+        choix = SUITE;
+        break;
+      case SDLK_LEFT:
+        choix = RETOUR;
+        break;
+      default:
+        break;
       }
       break;
-    case SDL_MOUSEBUTTONUP: choix = SUITE; break;
-    case SDL_JOYBUTTONUP: choix = e.jbutton.button == 4 ? ANNULATION : SUITE; break;
-    case SDL_QUIT: choix = ANNULATION; break;
+    case SDL_MOUSEBUTTONUP:
+      choix = SUITE;
+      break;
+    case SDL_JOYBUTTONUP:
+      choix = e.jbutton.button == 4 ? ANNULATION : SUITE;
+      break;
+    case SDL_QUIT:
+      choix = ANNULATION;
+      break;
     case SDL_JOYHATMOTION:
       if (e.jhat.value == SDL_HAT_RIGHT) choix = SUITE;
       if (e.jhat.value == SDL_HAT_LEFT) choix = RETOUR;
       break;
-    default: break;
+    default:
+      break;
     }
   }
   evenementsvider();
@@ -85,4 +104,3 @@ int entreeattendre(int *annuler) {
   }
   return choix == RETOUR ? 1 : 0;
 }
-

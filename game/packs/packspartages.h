@@ -23,7 +23,7 @@ struct packdescription {
   const char *chemin;
   int mode; // MODETEXTURE or MODESURFACE
   int32_t cle;
-  int etape; // 0: before the progress bar (it needs them); 1-11: the bar's loading steps
+  int etape;                         // 0: before the progress bar (it needs them); 1-11: the bar's loading steps
   packmetrique etatjeu_t::*metrique; // the play state's copy of its sizes, none when it keeps none
 };
 

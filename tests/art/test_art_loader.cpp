@@ -23,18 +23,30 @@ struct Taille {
   int cellules, largeur, hauteur;
 };
 const std::map<std::string, Taille> TAILLES = {
-    {"blocs/vblx_progression.lpm", {2, 0, 0}},     {"blocs/vblx_logo.lpm", {32, 0, 0}},
-    {"blocs/vblx_lettres_mini.lpm", {28, 16, 16}}, {"blocs/vblx_640x480.lpm", {14, 640, 480}},
-    {"blocs/vblx_explosion.lpm", {4, 48, 64}},     {"blocs/vblx_sc.lpm", {8, 0, 0}},
-    {"blocs/vblx_elephants.lpm", {4, 48, 0}},      {"blocs/vblx_joueur.lpm", {128, 48, 64}},
-    {"blocs/vblx_lettres.lpm", {28, 32, 32}},      {"blocs/vblx_indicateur.lpm", {12, 40, 40}},
-    {"blocs/vblx_indicateurs_anim.lpm", {20, 0, 0}}, {"blocs/vblx_indicateurs_gain.lpm", {12, 40, 40}},
-    {"blocs/vblx_indicateurs_perte.lpm", {12, 40, 40}}, {"blocs/vblx_clavier.lpm", {65, 32, 32}},
-    {"blocs/vblx_plc.lpm", {11, 16, 24}},          {"blocs/vblx_missiles.lpm", {4, 48, 48}},
-    {"blocs/vblx_obj.lpm", {55, 48, 48}},          {"blocs/vblx_tuto_blc.lpm", {26, 48, 48}},
-    {"blocs/vblx_sp00_blc.lpm", {117, 48, 48}},    {"blocs/vblx_sp02_blc.lpm", {85, 48, 48}},
-    {"blocs/vblx_sp03_blc.lpm", {24, 48, 48}},     {"blocs/vblx_sp00_enm.lpm", {83, 48, 64}},
-    {"blocs/vblx_sp02_enm.lpm", {83, 48, 64}},     {"blocs/vblx_sp03_enm.lpm", {83, 48, 64}},
+    {"blocs/vblx_progression.lpm", {2, 0, 0}},
+    {"blocs/vblx_logo.lpm", {32, 0, 0}},
+    {"blocs/vblx_lettres_mini.lpm", {28, 16, 16}},
+    {"blocs/vblx_640x480.lpm", {14, 640, 480}},
+    {"blocs/vblx_explosion.lpm", {4, 48, 64}},
+    {"blocs/vblx_sc.lpm", {8, 0, 0}},
+    {"blocs/vblx_elephants.lpm", {4, 48, 0}},
+    {"blocs/vblx_joueur.lpm", {128, 48, 64}},
+    {"blocs/vblx_lettres.lpm", {28, 32, 32}},
+    {"blocs/vblx_indicateur.lpm", {12, 40, 40}},
+    {"blocs/vblx_indicateurs_anim.lpm", {20, 0, 0}},
+    {"blocs/vblx_indicateurs_gain.lpm", {12, 40, 40}},
+    {"blocs/vblx_indicateurs_perte.lpm", {12, 40, 40}},
+    {"blocs/vblx_clavier.lpm", {65, 32, 32}},
+    {"blocs/vblx_plc.lpm", {11, 16, 24}},
+    {"blocs/vblx_missiles.lpm", {4, 48, 48}},
+    {"blocs/vblx_obj.lpm", {55, 48, 48}},
+    {"blocs/vblx_tuto_blc.lpm", {26, 48, 48}},
+    {"blocs/vblx_sp00_blc.lpm", {117, 48, 48}},
+    {"blocs/vblx_sp02_blc.lpm", {85, 48, 48}},
+    {"blocs/vblx_sp03_blc.lpm", {24, 48, 48}},
+    {"blocs/vblx_sp00_enm.lpm", {83, 48, 64}},
+    {"blocs/vblx_sp02_enm.lpm", {83, 48, 64}},
+    {"blocs/vblx_sp03_enm.lpm", {83, 48, 64}},
 };
 
 struct Pack {
@@ -51,9 +63,9 @@ std::vector<Pack> packsdujeu() {
   for (int n = 0; n < NIVEAUX; ++n) {
     niveauinfo info;
     niveauanalyser(niveaux[n], &info);
-    for (const Pack &p : {Pack{std::string("blocs/") + info.blocs, SANSCLE},
-                          Pack{std::string("blocs/") + info.objets, SANSCLE},
-                          Pack{std::string("blocs/") + info.ennemis, CLECOIN}}) {
+    for (const Pack &p :
+         {Pack{std::string("blocs/") + info.blocs, SANSCLE}, Pack{std::string("blocs/") + info.objets, SANSCLE},
+          Pack{std::string("blocs/") + info.ennemis, CLECOIN}}) {
       bool deja = false;
       for (const Pack &q : v) deja = deja || q.chemin == p.chemin;
       if (!deja) v.push_back(p);

@@ -32,10 +32,10 @@ struct mot {
 };
 
 std::vector<std::vector<mot>> sections;
-size_t section = 0;      // next section to start
-bool active = false;     // a section is being played
-size_t position = 0;     // next word of the active section
-long restants = 0;       // steps left in the current word
+size_t section = 0;  // next section to start
+bool active = false; // a section is being played
+size_t position = 0; // next word of the active section
+long restants = 0;   // steps left in the current word
 SDLKey tenue = SDLK_UNKNOWN;
 bool lu = false;
 
@@ -67,11 +67,16 @@ std::string signal(const std::string &nom) {
 
 SDLKey touche(char genre) {
   switch (genre) {
-  case 'R': return SDLK_RIGHT;
-  case 'L': return SDLK_LEFT;
-  case 'U': return SDLK_UP;
-  case 'D': return SDLK_DOWN;
-  default: return SDLK_UNKNOWN;
+  case 'R':
+    return SDLK_RIGHT;
+  case 'L':
+    return SDLK_LEFT;
+  case 'U':
+    return SDLK_UP;
+  case 'D':
+    return SDLK_DOWN;
+  default:
+    return SDLK_UNKNOWN;
   }
 }
 
