@@ -34,9 +34,22 @@ WX=194
 WY=170
 repos() { xdotool mousemove $((WX + 106)) $((WY + 130)); }
 photo() { import -window root -crop 640x480+$WX+$WY +repage "$sortie/$1.png" 2>/dev/null; }
-signal() { e2e_attendre "$2" e2e_fichier "$work/signaux/$1" && photo "$1" && touch "$work/signaux/$1.vu"; }
+# The picture under the top band (whose clock ticks) stays the same from one
+# photo to the next: the player, held still, has been drawn where it stands.
+immobile() {
+  photo "$1"
+  local ecart
+  ecart=$(compare -metric AE -extract 640x432+0+48 "$sortie/$1.png" "$work/precedente.png" null: 2>&1 | cut -d' ' -f1)
+  cp "$sortie/$1.png" "$work/precedente.png"
+  [ "$ecart" = 0 ]
+}
+# The shim reached a state and holds the player there until it is photographed.
+signal() {
+  e2e_attendre "$2" e2e_fichier "$work/signaux/$1" && rm -f "$work/precedente.png" &&
+    e2e_attendre "$2: the picture settled" immobile "$1" && touch "$work/signaux/$1.vu"
+}
 
-export VERBOLIX_ENTREES="R105 W1 Sh Gh.vu R327 W1 Scoin Gcoin.vu D200"
+export VERBOLIX_ENTREES="Sniveau1_debut Gniveau1_debut.vu R105 W1 Sh Gh.vu R327 W1 Scoin Gcoin.vu D200"
 export LD_PRELOAD=$shim
 export ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0
 repos
@@ -46,8 +59,7 @@ unset LD_PRELOAD
 # The level cycle puts the pointer under the word panel just before its play
 # loop starts: under the panel of a 2-letter word for level 1.
 if e2e_attendre "level 1 playing" e2e_souris_en "$((WX + 346)) $((WY + 466))"; then
-  photo niveau1_debut
-  signal h "the H taken" && signal coin "the corner reached"
+  signal niveau1_debut "level 1 shown" && signal h "the H taken" && signal coin "the corner reached"
   # Level 2 "SOS": under the panel of a 3-letter word.
   repos
   if e2e_attendre "level 2 playing" e2e_souris_en "$((WX + 354)) $((WY + 466))"; then
