@@ -150,15 +150,34 @@ def row(images):
     return out
 
 
+def word_panel(packs, word, taken):
+    """The target word in the small letters over the first `taken` letters
+    in the big ones, followed by the highlighted next place (cell 28)."""
+    mini, big = packs("vblx_lettres_mini"), packs("vblx_lettres")
+    small = [mini.cell(ord(ch) - 64) for ch in word]
+    large = [big.cell(ord(ch) - 64) for ch in word[:taken]] + [big.cell(28)]
+    w = 2 * PAD + max(len(small) * (small[0].width + 2), len(large) * (large[0].width + 2)) - 2
+    h = 2 * PAD + small[0].height + GAP + large[0].height
+    out = card([Image.new("RGBA", (w - 2 * PAD, h - 2 * PAD))])
+    for i, c in enumerate(small):
+        out.paste(c, (PAD + i * (c.width + 2), PAD))
+    for i, c in enumerate(large):
+        out.paste(c, (PAD + i * (c.width + 2), PAD + small[0].height + GAP))
+    return out
+
+
 def pictures(packs):
     """File name (in FOLDER) -> picture."""
     obj = packs("vblx_obj")
     out = {}
 
-    # --- how to play: a word lying on the floor, the top band's icons
+    # --- how to play: a word lying on the floor; the bottom band's word
+    # panel (the word to spell in small letters, the word so far in big
+    # ones, the next place lit); the top band's icons one by one
     out["mot.png"] = row([obj.cell(n) for n in (19, 15, 19)])  # S O S
-    # character (Robin), key, score, clock: in the order of the top band
-    out["bandeau.png"] = card([packs.art("vblx_indicateur", n) for n in (5, 3, 1, 2)])
+    out["panneau.png"] = word_panel(packs, "SOS", 2)
+    for name, n in (("vies", 5), ("cles", 3), ("score", 1), ("temps", 2)):  # 5: Robin
+        out[f"hud_{name}.png"] = card([packs.art("vblx_indicateur", n)])
 
     # --- controls: the tutorial's pictures of the three ways to move
     depl = "vblx_tuto_depl"
