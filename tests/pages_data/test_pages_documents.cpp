@@ -35,12 +35,12 @@
 namespace {
 
 constexpr int LARGEUR = 640, HAUTEUR = 480;
-constexpr int MARGE = 32;                           // the readers' button column (interface cell width)
-constexpr int BORD = LARGEUR - (MARGE + 18);        // right edge of the text
-constexpr int GAUCHE = 8;                           // left edge of the text and of left pictures
-constexpr int HAUT = 48;                            // the readers draw this far down their work surface
-constexpr int TRAVAIL = 1024;                       // their work surface: (480 + 96) rounded up
-constexpr int TOUTHAUT = 20000;                     // the tall frame holding a whole document
+constexpr int MARGE = 32;                    // the readers' button column (interface cell width)
+constexpr int BORD = LARGEUR - (MARGE + 18); // right edge of the text
+constexpr int GAUCHE = 8;                    // left edge of the text and of left pictures
+constexpr int HAUT = 48;                     // the readers draw this far down their work surface
+constexpr int TRAVAIL = 1024;                // their work surface: (480 + 96) rounded up
+constexpr int TOUTHAUT = 20000;              // the tall frame holding a whole document
 constexpr int LANGUES = 11;
 const char *const SORTES[] = {"manual", "apropos"};
 // Languages whose every frame is kept as a picture; the others keep two.
@@ -297,7 +297,8 @@ TEST_F(Documents, WholeDocumentKeepsPicturesWholeAndTextInsideItsEdge) {
           EXPECT_TRUE(aside) << "no text beside the picture at document row " << t.y0;
         }
       }
-      for (size_t k = 0; k < liste.size(); ++k) std::remove((dossier() + "/remplacant" + std::to_string(k) + ".bmp").c_str());
+      for (size_t k = 0; k < liste.size(); ++k)
+        std::remove((dossier() + "/remplacant" + std::to_string(k) + ".bmp").c_str());
       std::remove(copie.c_str());
     }
   SDL_FreeSurface(grand);
@@ -317,8 +318,8 @@ TEST_F(Documents, PagedThroughFrameByFrame) {
       FILE *f = htmlouvrir(doc.c_str(), &tampon, &premier, MARGE);
       ASSERT_NE(f, nullptr);
       htmlinfo *dernier = premier, *vue = premier;
-      int fin = htmlpage(cadre, travail, fond, f, tampon, &dernier, vue, polices[0], polices[1], polices[2],
-                         polices[3], 0, 1, MARGE, 0, HAUT);
+      int fin = htmlpage(cadre, travail, fond, f, tampon, &dernier, vue, polices[0], polices[1], polices[2], polices[3],
+                         0, 1, MARGE, 0, HAUT);
       const bool toutes = std::find(std::begin(TOUTESIMAGES), std::end(TOUTESIMAGES), langue) != std::end(TOUTESIMAGES);
       int image = 0;
       for (;; ++image) {
