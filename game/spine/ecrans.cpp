@@ -1,6 +1,8 @@
 #include "ecrans.h"
 
-#include "ecransprovisoires.h"
+#include "provisoireshistoire.h"
+#include "provisoiresmenus.h"
+#include "provisoiresprofils.h"
 #include "niveaujouer.h"
 
 namespace {
