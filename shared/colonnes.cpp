@@ -1,5 +1,7 @@
 #include "colonnes.h"
 
+#include "utf8.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -20,10 +22,17 @@ int colonnenombre(const char *ligne, size_t lg, size_t debut, size_t largeur) {
 }
 
 size_t longueurrognee(const char *s, size_t lg) {
-  while (lg > 0) {
-    unsigned char c = static_cast<unsigned char>(s[lg - 1]);
-    if (c > 32 && c < 128) break;
-    --lg;
+  // The texts are UTF-8: a letter outside ASCII at the end of a name stays,
+  // and only a character that a column cut has left incomplete goes, with
+  // the blanks and control bytes.
+  auto blancs = [&] {
+    while (lg > 0 && static_cast<unsigned char>(s[lg - 1]) <= 32) --lg;
+  };
+  blancs();
+  const size_t coupe = utf8coupure(s, lg);
+  if (coupe != lg) {
+    lg = coupe;
+    blancs();
   }
   return lg;
 }

@@ -12,8 +12,9 @@
 // byte or the end of the range. No digit (or no column present) reads as 0.
 int colonnenombre(const char *ligne, size_t lg, size_t debut, size_t largeur);
 
-// Length of s[0..lg) once trailing bytes of value 32 or less, or 128 or
-// more, are dropped (line feeds, blanks, control bytes, upper half).
+// Length of s[0..lg) once trailing bytes of value 32 or less (line feeds,
+// blanks, control bytes) are dropped, and a UTF-8 character the end of the
+// range cuts short.
 size_t longueurrognee(const char *s, size_t lg);
 
 // Right-trims s in place with the rule above and returns it (none unchanged).

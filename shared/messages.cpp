@@ -1,7 +1,9 @@
 #include "messages.h"
 
 #include "colonnes.h"
+#include "utf8.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,9 @@ cellule *messagescharger(const char *chemin, int langue) {
     char *texte = nullptr;
     if (lg > 9) {
       size_t prendre = (n >= 0 && lg >= static_cast<size_t>(n) + 10) ? static_cast<size_t>(n) : lg - 9;
+      // A declared length (or the read buffer) that ends inside a character
+      // leaves that character out rather than half of it.
+      prendre = utf8coupure(tampon + 9, prendre);
       texte = chainedupliquer(tampon + 9, prendre);
       if (texte == nullptr) continue;
     }
@@ -76,6 +81,26 @@ int languedepuislocale(const char *nom, int *charset) {
       if (charset != nullptr) *charset = t.charset;
       return t.langue;
     }
+  }
+  // Locale names here look like "fr_FR.UTF-8": the usual two-letter language
+  // codes are recognised too, so a French or German desktop starts in its
+  // own language. Spanish with a Latin-American country is language 7.
+  static const struct {
+    const char *code;
+    int langue, charset;
+  } codes[] = {{"fr", 0, 0}, {"en", 1, 0}, {"it", 2, 0}, {"de", 3, 0},    {"es", 4, 0}, {"sv", 5, 0},
+               {"ru", 6, 2104}, {"pl", 8, 5}, {"hu", 9, 5}, {"pt", 10, 0}};
+  for (const auto &c : codes) {
+    if (partie != c.code) continue;
+    if (charset != nullptr) *charset = c.charset;
+    if (c.langue == 4) {
+      static const char *const amerique[] = {"AR", "BO", "CL", "CO", "CR", "CU", "DO", "EC", "GT", "HN",
+                                             "MX", "NI", "PA", "PE", "PR", "PY", "SV", "US", "UY", "VE"};
+      const std::string pays(souligne + 1, std::min<size_t>(2, std::strlen(souligne + 1)));
+      for (const char *a : amerique)
+        if (pays == a) return 7;
+    }
+    return c.langue;
   }
   return 1;
 }

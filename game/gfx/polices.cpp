@@ -1,9 +1,12 @@
 #include "polices.h"
 
+#include "utf8.h"
+
 #include "erreur.h"
 #include "textures.h"
 
 #include <cstdlib>
+#include <string>
 #include <algorithm>
 #include <cstring>
 
@@ -50,7 +53,11 @@ void Text(SDL_Surface *destination, const char *texte, police *p) {
   if (texte[0] == '\0') return;
   SDL_Color c{static_cast<Uint8>(p->couleur >> 16), static_cast<Uint8>(p->couleur >> 8),
               static_cast<Uint8>(p->couleur), 0};
-  SDL_Surface *rendu = TTF_RenderText_Blended(p->fonte, texte, c);
+  // Every text is UTF-8; whatever is not (a damaged file) is drawn as the
+  // replacement mark, never as stray letters.
+  const std::string propre = utf8nettoyer(texte);
+  if (propre.empty()) return;
+  SDL_Surface *rendu = TTF_RenderUTF8_Blended(p->fonte, propre.c_str(), c);
   if (rendu == nullptr) {
     erreurafficher("[Text] Erreur lors du tracé du texte");
     erreurafficher(texte);
@@ -63,7 +70,8 @@ void Text(SDL_Surface *destination, const char *texte, police *p) {
 
 int TextLenght(SDL_Surface *, const char *texte, police *p) {
   int l = 0, h = 0;
-  if (p == nullptr || p->fonte == nullptr || texte == nullptr || TTF_SizeText(p->fonte, texte, &l, &h) != 0) {
+  if (p == nullptr || p->fonte == nullptr || texte == nullptr ||
+      TTF_SizeUTF8(p->fonte, utf8nettoyer(texte).c_str(), &l, &h) != 0) {
     erreurafficher("[TextLenght] couldn't load font width and height\n");
     return 0;
   }
@@ -74,7 +82,8 @@ void TextExtent(SDL_Surface *, const char *texte, police *p, int32_t etendue[2])
   etendue[0] = 0;
   etendue[1] = 0;
   int l = 0, h = 0;
-  if (p == nullptr || p->fonte == nullptr || texte == nullptr || TTF_SizeText(p->fonte, texte, &l, &h) != 0) {
+  if (p == nullptr || p->fonte == nullptr || texte == nullptr ||
+      TTF_SizeUTF8(p->fonte, utf8nettoyer(texte).c_str(), &l, &h) != 0) {
     erreurafficher("[TextExtent] couldn't load font width and height\n");
     return;
   }
@@ -193,7 +202,7 @@ char *chaineminuscules(char *s) {
   return s;
 }
 
-// Only codes 0-32 are removed: Latin-1 letters at either end of a string stay.
+// Only codes 0-32 are removed: letters outside ASCII at either end of a string stay.
 static bool nettoyable(char c) { return static_cast<unsigned char>(c) < 33; }
 
 char *chainegauchenettoyer(char *s) {

@@ -24,7 +24,9 @@ struct police {
 
 police *OpenDiskFont(const descriptionpolice *description);
 void policefermer(police *p);
-// Draws Latin-1 text at the pen position; the pen does not move.
+// Draws UTF-8 text at the pen position; the pen does not move. Bytes that
+// are not UTF-8 are drawn as the replacement mark (U+FFFD); a character cut
+// short at the end of the text is left out.
 void Text(SDL_Surface *destination, const char *texte, police *p);
 int TextLenght(SDL_Surface *destination, const char *texte, police *p);
 void TextExtent(SDL_Surface *destination, const char *texte, police *p, int32_t etendue[2]);

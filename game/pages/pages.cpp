@@ -2,6 +2,7 @@
 
 #include "listes.h"
 #include "textures.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -107,9 +108,16 @@ char *blancssauter(char *p) {
 // line of its own. False at the end of the file.
 bool lignelire(FILE *f, char *tampon) {
   int n = 0;
+  bool coupee = false;
   int c;
-  while ((c = std::fgetc(f)) != EOF && c != '\n')
-    if (n < HTMLLIGNE - 1) tampon[n++] = static_cast<char>(c);
+  while ((c = std::fgetc(f)) != EOF && c != '\n') {
+    if (n < HTMLLIGNE - 1)
+      tampon[n++] = static_cast<char>(c);
+    else
+      coupee = true;
+  }
+  // A cut line ends before the character the cut falls in, never inside it.
+  if (coupee) n = static_cast<int>(utf8coupure(tampon, static_cast<size_t>(n)));
   tampon[n] = '\0';
   return !(c == EOF && n == 0);
 }

@@ -82,7 +82,7 @@ TEST(Text, StringRoutines) {
   char g[] = " \t\x01 AB \n";
   EXPECT_STREQ(chainedroitenettoyer(chainegauchenettoyer(g)), "AB");
   char latin[] = "\xe9t\xe9";
-  EXPECT_STREQ(chainedroitenettoyer(chainegauchenettoyer(latin)), "\xe9t\xe9"); // Latin-1 letters stay
+  EXPECT_STREQ(chainedroitenettoyer(chainegauchenettoyer(latin)), "\xe9t\xe9"); // letters outside ASCII stay
 }
 
 TEST(Text, MotafficherChoosesCells) {

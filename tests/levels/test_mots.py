@@ -23,7 +23,7 @@ class LevelNames(unittest.TestCase):
         lines = data.split(b"\n")[:-1]
         self.assertEqual(len(lines), 8 * len(msgbuild.LANGS))
         for line in lines:
-            lang, number, text = int(line[0:2]), int(line[2:6]), line[9:].decode("latin-1")
+            lang, number, text = int(line[0:2]), int(line[2:6]), line[9:].decode("utf-8")
             self.assertTrue(text.strip(), (lang, number))
             width = font.getlength("(" + text + ")")
             self.assertLessEqual(width, ROOM, f"language {lang}, level {number}: {text!r}")

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The built page files: present in all eleven languages, written in the
-game's mark-up (Latin-1, known tags, balanced sections) and small enough for
+game's mark-up (UTF-8, known tags, balanced sections) and small enough for
 the room their screen gives them. The launcher's help page is UTF-8 HTML.
 The manual and the about pages scroll, so they have no room to fit; their
 pictures are checked here as files (test_pages_documents draws them).
@@ -132,7 +132,7 @@ def sections(lines, marker, count):
 def game_page_parts(kind, lang):
     """The page file's lines, split into what one screen shows at a time."""
     data = read(kind, lang)
-    lines = data.decode("latin-1").split("\n")
+    lines = data.decode("utf-8").split("\n")
     if kind in SECTIONED:
         return sections(lines, SECTIONED[kind], 8)
     return [lines]
@@ -154,18 +154,14 @@ class PagesPresent(unittest.TestCase):
 
 
 class GamePages(unittest.TestCase):
-    def test_latin1_text_in_known_tags(self):
+    def test_utf8_text_in_known_tags(self):
         for kind in GAME_KINDS:
             for lang in LANGS:
                 data = read(kind, lang)
                 with self.subTest(kind=kind, lang=lang):
-                    # UTF-8 or Windows bytes would show as stray signs in the game.
-                    self.assertFalse(re.search(rb"[\x80-\x9f]", data), "bytes 0x80-0x9f")
-                    if re.search(rb"[\x80-\xff]", data):
-                        with self.assertRaises(UnicodeDecodeError, msg="looks like UTF-8"):
-                            data.decode("utf-8")
-                    for line in data.decode("latin-1").split("\n"):
-                        self.assertLessEqual(len(line.encode("latin-1")), 2047)
+                    text = data.decode("utf-8")  # anything else would show as replacement marks
+                    for line in text.split("\n"):
+                        self.assertLessEqual(len(line.encode("utf-8")), 2047)
                         if not line.strip() or line.strip().startswith("@"):
                             continue
                         m = re.match(r"^<([^>]*)>(.*)$", line)
@@ -211,7 +207,7 @@ class GamePages(unittest.TestCase):
 
 
 def pictures(kind, lang):
-    return re.findall(r'^<IMG (?:ALIGN=\w+ )?SRC="([^"]+)">', read(kind, lang).decode("latin-1"), re.M)
+    return re.findall(r'^<IMG (?:ALIGN=\w+ )?SRC="([^"]+)">', read(kind, lang).decode("utf-8"), re.M)
 
 
 class Documents(unittest.TestCase):
@@ -233,7 +229,7 @@ class Documents(unittest.TestCase):
         fonts, width = INFO_LAYOUT[0], 640 - (32 + 18) - 8
         for kind in DOCUMENTS:
             for lang in LANGS:
-                for line in read(kind, lang).decode("latin-1").split("\n"):
+                for line in read(kind, lang).decode("utf-8").split("\n"):
                     m = re.match(r"^<(H1|H2)>([^<]*)<", line)
                     if m:
                         with self.subTest(kind=kind, lang=lang, heading=m.group(2)):
@@ -310,7 +306,7 @@ class Builder(unittest.TestCase):
             written = sorted(x for x in os.listdir(d) if x.endswith(".html"))
             return r.returncode, written, r.stderr
 
-    def test_good_source_builds_all_languages_and_transliterates(self):
+    def test_good_source_builds_all_languages_in_their_own_letters(self):
         first = self.GOOD.format(n=1).replace("Title", "Вор łódź œuf") + "".join(
             self.GOOD.format(n=n) for n in range(2, 9))
         with tempfile.TemporaryDirectory() as d:
@@ -321,7 +317,7 @@ class Builder(unittest.TestCase):
             self.assertEqual(r.returncode, 0, r.stderr)
             self.assertEqual(len([x for x in os.listdir(d) if x.endswith(".html")]), 11)
             with open(os.path.join(d, "vblx_introniveau0.html"), "rb") as f:
-                self.assertIn(b"<H2>Vor l\xf3dz oeuf</H2>", f.read())
+                self.assertIn("<H2>Вор łódź œuf</H2>".encode("utf-8"), f.read())
 
     def test_faults_stop_the_build(self):
         good = "".join(self.GOOD.format(n=n) for n in range(2, 9))
@@ -332,7 +328,6 @@ class Builder(unittest.TestCase):
             "section missing": good,
             "text outside a section": "<P>Loose</P>\n" + self.GOOD.format(n=1) + good,
             "line too long": "@niv1\n<P>" + "x" * 2100 + "</P>\n@niv1\n" + good,
-            "not Latin-1": "@niv1\n<P>日本</P>\n@niv1\n" + good,
         }
         for name, first in cases.items():
             with self.subTest(name):

@@ -84,7 +84,16 @@ TEST(Langue, LocaleNamesGiveLanguageAndCharset) {
              {"Hungarian_Hungary", 9, 5},
              {"Portuguese_Portugal", 10, 0},
              {"Italian_Italy", 1, 0},
-             {"fr_FR.UTF-8", 1, 0},
+             // Where the table finds nothing, two-letter codes.
+             {"fr_FR.UTF-8", 0, 0},
+             {"de_DE", 3, 0},
+             {"pt_BR", 10, 0},
+             {"es_MX", 7, 0},
+             {"es_ES.UTF-8", 4, 0},
+             {"ru_RU.UTF-8", 6, 2104},
+             {"hu_HU", 9, 5},
+             {"it_IT", 2, 0},
+             {"nl_NL", 1, 0},
              {"_German", 1, 0},
              {"POSIX", 1, 0},
              {"C", 1, 0},
@@ -96,6 +105,19 @@ TEST(Langue, LocaleNamesGiveLanguageAndCharset) {
     EXPECT_EQ(languedepuislocale(c.nom, &charset), c.langue) << (c.nom ? c.nom : "(none)");
     EXPECT_EQ(charset, c.charset) << (c.nom ? c.nom : "(none)");
   }
+}
+
+TEST_F(Messages, Utf8TextsAreNeverCutInsideACharacter) {
+  // "Привет" is 12 bytes; "Łódź" 7 bytes.
+  ecrire(p("m"), "010001012Привет\n"     // exact
+                 "010002007Łódź\n"        // exact
+                 "010003005Привет\n"     // 5 ends inside the third letter: two letters
+                 "010004006Łódź\n"        // 6 ends inside ź: "Łód"
+                 "010005099Łódź\n"        // too long: the rest of the line
+                 "01" "0006" "501" + std::string(500, 'a') + "ж\n"); // the read buffer ends inside ж
+  cellule *l = messagescharger(p("m").c_str(), 1);
+  EXPECT_EQ(textes(l), (V{"Привет", "Łódź", "Пр", "Łód", "Łódź\n", std::string(500, 'a')}));
+  listeliberer(l);
 }
 
 TEST(Langue, TheProcessLocaleDecidesAndIsLeftAsItWas) {

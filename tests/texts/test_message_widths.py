@@ -31,7 +31,7 @@ LEVEL = "8"
 
 def longest_character_label():
     path = os.path.join(SOURCE, "assets", "texts", "joueurs_caract.txt")
-    with open(path, encoding="latin-1") as f:
+    with open(path, encoding="utf-8") as f:
         labels = [line.rstrip("\r\n")[3:].rstrip() for line in f if line.strip()]
     return max(labels, key=len) if labels else "MMMMMMMMMMMMMMM"
 
@@ -175,7 +175,7 @@ def read_built(data):
         lang, length, text = int(line[0:2]), int(line[6:9]), line[9:]
         if length != len(text):
             raise ValueError(f"language {lang}: declared length {length}, text {len(text)}")
-        texts.setdefault(lang, []).append(text.decode("latin-1"))
+        texts.setdefault(lang, []).append(text.decode("utf-8"))
     return texts
 
 
@@ -232,7 +232,7 @@ class MessageFiles(unittest.TestCase):
 
     def test_the_check_reports_each_kind_of_fault(self):
         """A small source with one fault of each kind: every one is reported."""
-        src = ["encoding: latin-1"]
+        src = []
         for n, text in ((1, "Level "), (2, "W" * 40), (3, None), (4, "Ok")):
             src.append(f"[{n}] " + ("unused" if text is None else "case"))
             if text is not None:

@@ -7,9 +7,8 @@ pt). Lines starting with "#" before the first language are comments.
 
 Kinds:
   game pages (introniveau, perso, attrib, manual, apropos): the lines are the
-      game's mark-up, one tag at the start of each line, written as Latin-1
-      with the letters Latin-1 lacks transliterated (the game draws its texts
-      as Latin-1). Section markers ("@niv1", "@per3"...) are copied as they
+      game's mark-up, one tag at the start of each line, written as UTF-8
+      (the game draws its texts with UTF-8 functions). Section markers ("@niv1", "@per3"...) are copied as they
       stand. The pictures a page names (IMG tags, paths inside the data
       directory) must be the same, in the same order, in every language: the
       illustrations belong to the document, not to one translation.
@@ -40,22 +39,13 @@ GAME_KINDS = {"introniveau": ("@niv", 8), "perso": ("@per", 8), "attrib": (None,
               "manual": (None, 0), "apropos": (None, 0)}
 PICTURE_DIR = "images/"
 HTML_LANG = {"la": "es-419"}
-# French ligatures Latin-1 lacks, on top of the message files' transliteration.
-EXTRA = {"œ": "oe", "Œ": "OE"}
 NBSP = "\u00a0"
-
-
-def to_latin1_text(text):
-    # The message files' transliteration turns a no-break space into a blank;
-    # pages keep it (see french_spaces).
-    text = "".join(EXTRA.get(ch, ch) for ch in text)
-    return NBSP.join(msgbuild.transliterate(part) for part in text.split(NBSP))
 
 
 def french_spaces(text):
     """French puts a space before : ; ! ? » and after «. The renderer breaks
-    lines at bytes up to 32 only, so a no-break space there (Latin-1 0xA0,
-    drawn as a blank) keeps the sign on the line of its word instead of
+    lines at bytes up to 32 only, so a no-break space there (U+00A0, two
+    bytes above 127, drawn as a blank) keeps the sign on the line of its word instead of
     letting it start the next line."""
     text = re.sub(r" ([:;!?»])", NBSP + r"\1", text)
     return text.replace("« ", "«" + NBSP)
@@ -174,17 +164,14 @@ def build_game_page(kind, lang, lines, where_prefix):
             pictures.append(picture)
         elif lang == "fr":
             text = french_spaces(text)
-        out.append(to_latin1_text(text))
+        out.append(text)
     if open_section is not None:
         sys.exit(f"{where_prefix}: section {open_section} is never closed")
     if marker and seen != [f"{marker}{n}" for n in range(1, count + 1)]:
         sys.exit(f"{where_prefix}: sections {seen}, expected {marker}1..{marker}{count} in order")
     data = bytearray()
     for line in out:
-        try:
-            encoded = line.encode("latin-1")
-        except UnicodeEncodeError as e:
-            sys.exit(f"{where_prefix}: cannot write {line!r} in Latin-1: {e}")
+        encoded = line.encode("utf-8")
         if len(encoded) > MAX_LINE:
             sys.exit(f"{where_prefix}: a line of {len(encoded)} bytes, over {MAX_LINE}")
         data += encoded + b"\n"
