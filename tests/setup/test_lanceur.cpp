@@ -226,3 +226,57 @@ TEST_F(Launcher, StoredLanguageMinusOneEndsWithoutAWindow) {
   ASSERT_TRUE(lanceur.attendrefin());
   EXPECT_TRUE(ecran.fenetres("Verbolix").empty());
 }
+
+TEST_F(Launcher, TheWebLinkOpensTheHomePageOfTheStoredLanguage) {
+  stocker(d + "public/Verbolix.setup", setupchoisi, clesetup);
+  stocker(d + "texte/Verbolix.prefs", prefs(9), cleprefs);
+  lancer();
+  std::string cadre = attendrefenetre(ecran, lanceur, "^Verbolix 1\\.0$");
+  ASSERT_FALSE(cadre.empty());
+  // After the four buttons.
+  touches(cadre, "Tab Tab Tab Tab Return");
+  ASSERT_TRUE(attendrefichier("ran-xdg-open"));
+  EXPECT_EQ(lire(d + "ran-xdg-open"), "texte/vblx_accueil9.html\n");
+  EXPECT_TRUE(existe(env("VERBOLIX_DATA_DIR") + "/texte/vblx_accueil9.html"));
+}
+
+TEST_F(Launcher, AFailingCommandIsToldInAMessageBox) {
+  stocker(d + "public/Verbolix.setup", setupchoisi, clesetup);
+  stocker(d + "texte/Verbolix.prefs", prefs(1), cleprefs);
+  ::unlink((d + "Game").c_str());
+  ecrire(d + "Prefs", "#!/bin/sh\necho starting\necho 'cannot open the display'\nexit 3\n", 0755);
+  lancer();
+  std::string cadre = attendrefenetre(ecran, lanceur, "^Verbolix 1\\.0$");
+  ASSERT_FALSE(cadre.empty());
+  // The box has the launcher's title: two windows of that name while it shows.
+  auto boite = [&](size_t n) {
+    auto limite = std::chrono::steady_clock::now() + delaimax;
+    while (ecran.fenetres("^Verbolix 1\\.0$").size() != n && std::chrono::steady_clock::now() < limite) pause(100);
+    return ecran.fenetres("^Verbolix 1\\.0$").size() == n;
+  };
+  touches(cadre, "Tab Return"); // play: no game there
+  ASSERT_TRUE(boite(2)) << "no message box";
+  pause(300);
+  ecran.capture(d + "../launcher-failed-game.png");
+  std::string f = ecran.fenetres("^Verbolix 1\\.0$").back();
+  touches(f, "Return");
+  ASSERT_TRUE(boite(1));
+  touches(cadre, "Tab Return"); // preferences, next to play: fails with status 3
+  ASSERT_TRUE(boite(2)) << "no message box";
+  pause(300);
+  ecran.capture(d + "../launcher-failed-prefs.png");
+  touches(ecran.fenetres("^Verbolix 1\\.0$").back(), "Return");
+  ASSERT_TRUE(boite(1));
+  EXPECT_FALSE(lanceur.termine());
+
+  std::string sortie = lire(d + "launcher.out");
+  EXPECT_NE(sortie.find("setup: The game could not start or stopped with an error.\n\nProgram not found: ./Game\n"),
+            std::string::npos)
+      << sortie;
+  EXPECT_NE(sortie.find("setup: The preferences could not open or stopped with an error.\n\n./Prefs ended with "
+                        "error code 3.\nIts last message: cannot open the display\n"),
+            std::string::npos)
+      << sortie;
+  // The command's own output still reaches the launcher's output.
+  EXPECT_NE(sortie.find("starting\ncannot open the display\n"), std::string::npos) << sortie;
+}

@@ -10,8 +10,10 @@ Kinds:
       one tag at the start of each line, written as Latin-1 with the letters
       Latin-1 lacks transliterated (the game draws its texts as Latin-1).
       Section markers ("@niv1", "@per3"...) are copied as they stand.
-  help page (intro): the first line of a language is "title: ...", the rest
-      is the body of an ordinary UTF-8 HTML page for a web browser.
+  browser pages (intro: the launcher's help page; accueil: the game's home
+      page, opened by the launcher's web link): the first line of a language
+      is "title: ...", the rest is the body of an ordinary UTF-8 HTML page
+      for a web browser.
 
 Everything is checked while building (known tags, line length, balanced and
 complete sections), so a faulty source stops the build instead of showing a
@@ -34,6 +36,7 @@ TAGS = ("P", "BR", "H1", "H2", "H2 ALIGN=CENTER", "H3", "H3 ALIGN=CENTER")
 IMG = re.compile(r'^IMG (ALIGN=LEFT |ALIGN=CENTER )?SRC="[^"]+"$')
 # Game pages and, for those made of sections, the marker and the count.
 GAME_KINDS = {"introniveau": ("@niv", 8), "perso": ("@per", 8), "attrib": (None, 0)}
+HTML_KINDS = ("intro", "accueil")
 HTML_LANG = {"la": "es-419"}
 # French ligatures Latin-1 lacks, on top of the message files' transliteration.
 EXTRA = {"œ": "oe", "Œ": "OE"}
@@ -134,7 +137,8 @@ HELP_STYLE = """body { font-family: "DejaVu Sans", sans-serif; max-width: 46em; 
        padding: 0 1em; line-height: 1.5; color: #222; background: #fdfcf6; }
 h1 { color: #2a5d9f; }
 h2 { color: #3b7a3b; border-bottom: 1px solid #ccc; }
-kbd { border: 1px solid #999; border-radius: 3px; padding: 0 .3em; background: #fff; }
+kbd, code { border: 1px solid #999; border-radius: 3px; padding: 0 .3em; background: #fff; }
+img { max-width: 100%; }
 td { padding: .2em .8em .2em 0; vertical-align: top; }"""
 
 
@@ -156,13 +160,13 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     kind, source, outdir = sys.argv[1:]
-    if kind not in GAME_KINDS and kind != "intro":
+    if kind not in GAME_KINDS and kind not in HTML_KINDS:
         sys.exit(f"unknown page kind {kind}")
     blocks = read_source(source)
     pages = []
     for number, lang in enumerate(LANGS):
         where = f"{source} [{lang}]"
-        if kind == "intro":
+        if kind in HTML_KINDS:
             data = build_help_page(lang, blocks[lang], where)
         else:
             data = build_game_page(kind, blocks[lang], where)
