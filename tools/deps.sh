@@ -1,7 +1,11 @@
 # Sourced by ./run and ./test: installs the Debian packages the build needs.
+# xdg-utils: the launcher opens its pages with xdg-open; desktop-file-utils
+# and appstream: the install test validates the desktop and metainfo files;
+# x11-utils: xprop reads the UTF-8 window titles in the tests.
 VERBOLIX_PACKAGES="cmake g++ pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev
 libsdl-mixer1.2-dev libgl-dev libwxgtk3.2-dev libgtest-dev xvfb xauth libgl1-mesa-dri
-fonts-dejavu-core python3 python3-pil python3-numpy vorbis-tools xdotool imagemagick"
+fonts-dejavu-core python3 python3-pil python3-numpy vorbis-tools xdotool imagemagick
+xdg-utils desktop-file-utils appstream procps x11-utils"
 
 verbolix_missing_packages() {
   local p missing=""
