@@ -91,7 +91,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The launcher's help button and web link open pages with xdg-open.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils")
+# The launcher's help button and web link open pages with xdg-open; SDL
+# opens libGL.so.1 by name at run time, which the library scan cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, libgl1")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VERBOLIX_HOMEPAGE})
 include(CPack)

@@ -2,8 +2,8 @@
 # Takes the screenshots of the real game that the AppStream metainfo shows:
 # the built Game in a copy of the built data directory, on its own virtual
 # screen (Xvfb, Mesa's software OpenGL), from its start to level 1.
-#   welcome.png  the last screen before level 1 starts (the welcome and level
-#                pages come first on a first start)
+#   welcome.png  the last picture before level 1 starts (the welcome and
+#                level pages come first on a first start)
 #   level1.png   level 1 a moment after the player starts walking
 # Usage: screenshots.sh GAME DATA_DIR SOURCE_DIR OUTPUT_DIR
 set -u
@@ -39,12 +39,16 @@ while :; do
   [ -n "$loc" ] && [ "$loc" != "$((WX + 106)) $((WY + 130))" ] && break
   kill -0 "$gpid" 2>/dev/null || { echo "the game ended before level 1" >&2; cat "$work/out.txt" >&2; exit 1; }
   [ $((SECONDS - debut)) -lt 120 ] || { echo "level 1 did not start" >&2; exit 1; }
-  # The screens before the level, one every half second; the last complete
-  # one is kept.
-  shot "$work/avant$((n % 2)).png" && cp "$work/avant$((n % 2)).png" "$work/avant.png"
+  # The screens before the level, one every half second; the last one
+  # that shows a picture is kept (not a blank or dark moment of a fade).
+  if shot "$work/avant$((n % 2)).png" &&
+    [ "$(identify -format %k "$work/avant$((n % 2)).png" 2>/dev/null || echo 0)" -gt 500 ]; then
+    cp "$work/avant$((n % 2)).png" "$work/avant.png"
+  fi
   n=$((n + 1))
   sleep 0.5
 done
+[ -e "$work/avant.png" ] || { echo "no picture before level 1" >&2; exit 1; }
 cp "$work/avant.png" "$out/welcome.png"
 xdotool keydown Right
 sleep 1.5

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Debian package on a clean Debian 12 root: installs it with
 # apt-get (which must find every dependency by itself), then, on a virtual
-# screen, runs `verbolix` as a user who is not root with a fresh HOME and
-# waits for the launcher's language question, and shows its screenshot.
+# screen, runs `verbolix` as a user who is not root with a fresh HOME: the
+# launcher's language question, English, the launcher, Play, and level 1 of
+# the game (its software OpenGL included). Screenshots in /tmp.
 # Run by hand, as root: tools/deb-check.sh BUILD_DIR/verbolix_*.deb [ROOT]
 # (ROOT: where the clean root is made, /var/tmp/verbolix-deb-root by
 # default; removed first).
@@ -31,17 +32,37 @@ mkdir -p /tmp/home && chown 65534:65534 /tmp/home
 setpriv --reuid=65534 --regid=65534 --clear-groups -- env -i HOME=/tmp/home DISPLAY=:77 PATH=/usr/bin:/bin \
   LIBGL_ALWAYS_SOFTWARE=1 verbolix >/tmp/verbolix.out 2>&1 &
 v=$!
+export DISPLAY=:77
+DISPLAY=:77 xdotool mousemove 300 300
+wait_window() {
+  for _ in $(seq 600); do
+    w=$(xdotool search --name "$1" 2>/dev/null | head -1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    kill -0 $v 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
 ok=1
-for _ in $(seq 600); do
-  w=$(DISPLAY=:77 xdotool search --name '^Verbolix$' 2>/dev/null | head -1)
-  [ -n "$w" ] && { ok=0; break; }
-  kill -0 $v 2>/dev/null || break
-  sleep 0.1
-done
-sleep 1
-DISPLAY=:77 import -window root /tmp/deb-check.png
-echo "launcher window: $([ $ok = 0 ] && echo yes || echo NO)"
-ls -la /tmp/home/.local/share/verbolix | head -8
+if w=$(wait_window '^Verbolix$'); then
+  echo "language question: yes"
+  import -window root /tmp/deb-check-question.png
+  xdotool windowfocus --sync "$w"; sleep 0.3; xdotool key --delay 100 Down Return
+  if f=$(wait_window '^Verbolix 1\.0$'); then
+    echo "launcher window: yes"
+    sleep 0.5
+    import -window root /tmp/deb-check-launcher.png
+    xdotool windowfocus --sync "$f"; sleep 0.3; xdotool key --delay 100 Tab Return
+    for _ in $(seq 900); do
+      [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" != "x:300 y:300" ] && { ok=0; break; }
+      sleep 0.1
+    done
+    sleep 1
+    import -window root /tmp/deb-check-level1.png
+    echo "level 1 started: $([ $ok = 0 ] && echo yes || echo NO)"
+  fi
+fi
+ls -la /tmp/home/.local/share/verbolix /tmp/home/.local/share/verbolix/texte | grep -v -- '->' 
 which verbolix; readlink /tmp/home/.local/share/verbolix/setup
 kill $v $x 2>/dev/null
 cat /tmp/verbolix.out
@@ -50,4 +71,6 @@ IN
 chmod +x "$root/tmp/start.sh"
 echo "== verbolix as nobody with a fresh HOME"
 inroot /tmp/start.sh
-cp "$root/tmp/deb-check.png" /tmp/verbolix-deb-check.png && echo "screenshot: /tmp/verbolix-deb-check.png"
+for f in question launcher level1; do
+  cp "$root/tmp/deb-check-$f.png" "/tmp/verbolix-deb-check-$f.png" 2>/dev/null && echo "screenshot: /tmp/verbolix-deb-check-$f.png"
+done
