@@ -6,7 +6,6 @@
 #include "prefs.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -40,24 +39,6 @@ std::string premiereligne(int langue, int son, int courant, int charset) {
   return t;
 }
 
-// The first line of the preferences as the loaders of both programs read it:
-// up to four numbers, the missing ones keeping their defaults (the charset
-// reads as 0). Returns how many were found.
-int entetelire(const std::string &ligne, int *v) {
-  const char *s = ligne.c_str();
-  int n = 0;
-  while (n < 4) {
-    char *fin = nullptr;
-    long x = std::strtol(s, &fin, 10);
-    if (fin == s) break;
-    if (x > INT_MAX) x = INT_MAX;
-    if (x < INT_MIN) x = INT_MIN;
-    v[n++] = static_cast<int>(x);
-    s = fin;
-  }
-  return n;
-}
-
 } // namespace
 
 void reglagescharger(const char *cheminsetup, const char *cheminprefs, reglages *r) {
@@ -80,8 +61,10 @@ void reglagescharger(const char *cheminsetup, const char *cheminprefs, reglages 
   r->prefsclair = desembrouiller(stocke, cleprefs);
   size_t fin = r->prefsclair.find('\n');
   std::string ligne = r->prefsclair.substr(0, fin == std::string::npos ? r->prefsclair.size() : fin + 1);
+  // As the loaders of both programs read it; the missing numbers keep their
+  // defaults, the charset reads as 0.
   int v[4];
-  int n = entetelire(ligne, v);
+  int n = prefsnombres(ligne.c_str(), v, 4);
   if (n > 0) r->langue = v[0];
   if (n > 1) r->son = v[1];
   if (n > 2) r->courant = v[2];
