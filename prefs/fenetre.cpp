@@ -13,9 +13,9 @@ const char cheminsetup[] = "public/Verbolix.setup";
 const char cheminprefs[] = "texte/Verbolix.prefs";
 
 // The language names as the launcher shows them, in language-number order.
-const char *const nomslangues[LANGUE_NOMBRE] = {
-    "Français", "English", "Italiano", "Deutsch", "Español", "Svenskt", "Русский", "Español América latina",
-    "Polski",   "Magyar",  "Português"};
+const char *const nomslangues[LANGUE_NOMBRE] = {"Français", "English", "Italiano", "Deutsch",
+                                                "Español",  "Svenskt", "Русский",  "Español América latina",
+                                                "Polski",   "Magyar",  "Português"};
 
 wxString remplacer(wxString s, const std::string &a, const std::string &b) {
   s.Replace("%1", wxString::FromUTF8(a.c_str()));
@@ -47,9 +47,8 @@ PrefsDialog::PrefsDialog(const reglages &lus, const std::vector<std::string> &jo
   while (!themes.empty() && themes.back().empty()) themes.pop_back();
 
   wxBoxSizer *principal = new wxBoxSizer(wxVERTICAL);
-  std::vector<probleme> problemes =
-      reglagesverifier(r, static_cast<int>(themes.size()), static_cast<int>(joysticks.size()), ecran.GetWidth(),
-                       ecran.GetHeight());
+  std::vector<probleme> problemes = reglagesverifier(
+      r, static_cast<int>(themes.size()), static_cast<int>(joysticks.size()), ecran.GetWidth(), ecran.GetHeight());
   if (!problemes.empty()) {
     wxString lignesproblemes;
     for (const probleme &p : problemes) {
@@ -66,9 +65,7 @@ PrefsDialog::PrefsDialog(const reglages &lus, const std::vector<std::string> &jo
   }
 
   wxFlexGridSizer *grille = new wxFlexGridSizer(2, 8, 12);
-  auto etiquette = [&](int k) {
-    grille->Add(new wxStaticText(this, wxID_ANY, texte(k)), 0, wxALIGN_TOP | wxTOP, 4);
-  };
+  auto etiquette = [&](int k) { grille->Add(new wxStaticText(this, wxID_ANY, texte(k)), 0, wxALIGN_TOP | wxTOP, 4); };
 
   etiquette(2);
   langue = new wxChoice(this, wxID_ANY);

@@ -3,42 +3,13 @@
 // program on its own X display driven with real keys, alone and started by
 // the launcher's preferences button.
 #include "setup/ecran.h"
+#include "setup/fichiers.h"
 
-#include "brouillage.h"
 #include "reglages.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string env(const char *nom) { return std::getenv(nom) != nullptr ? std::getenv(nom) : ""; }
-
-std::string lire(const std::string &chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void ecrire(const std::string &chemin, const std::string &octets, mode_t mode = 0644) {
-  std::ofstream(chemin, std::ios::binary) << octets;
-  ::chmod(chemin.c_str(), mode);
-}
-
-std::string brouille(std::string texte, const char *cle) {
-  size_t i = 0;
-  if (!texte.empty()) brouiller(reinterpret_cast<unsigned char *>(&texte[0]), texte.size(), cle, &i);
-  return texte;
-}
-
-bool existe(const std::string &chemin) {
-  struct stat st;
-  return ::stat(chemin.c_str(), &st) == 0;
-}
 
 // A setup line with every field set apart from the defaults, so a field
 // written back wrong shows: theme 2, joystick 9 (none), option 3, reserved
@@ -77,11 +48,11 @@ public:
   std::string setup() const { return d + "public/Verbolix.setup"; }
   std::string prefs() const { return d + "texte/Verbolix.prefs"; }
   void stocker(const std::string &setupclair, const std::string &prefsclair) {
-    ecrire(setup(), brouille(setupclair, clesetup));
-    ecrire(prefs(), brouille(prefsclair, cleprefs));
+    ::stocker(setup(), setupclair, clesetup);
+    ::stocker(prefs(), prefsclair, cleprefs);
   }
-  std::string setupclair() const { return brouille(lire(setup()), clesetup); }
-  std::string prefsclair() const { return brouille(lire(prefs()), cleprefs); }
+  std::string setupclair() const { return clair(setup(), clesetup); }
+  std::string prefsclair() const { return clair(prefs(), cleprefs); }
 };
 
 std::vector<int> numeros(const std::vector<probleme> &p) {
@@ -163,7 +134,8 @@ TEST(PrefsFiles, OnlyTheChangedValuesAreWrittenAndUntouchedFilesStayAsTheyAre) {
     EXPECT_EQ(f.prefsclair(), prefssource);
     EXPECT_FALSE(existe(f.setup() + ".bak")); // nothing to keep aside
   }
-  for (const char *plain : {"public/setup.txt", "texte/prefs.txt", "public/Verbolix.setup.tmp", "texte/Verbolix.prefs.tmp"})
+  for (const char *plain :
+       {"public/setup.txt", "texte/prefs.txt", "public/Verbolix.setup.tmp", "texte/Verbolix.prefs.tmp"})
     EXPECT_FALSE(existe(f.d + plain)) << plain;
 }
 

@@ -2,15 +2,10 @@
 // labels for every language, its title, size, link and pictures, and no
 // toolkit assertion on the way.
 #include "ecran.h"
+#include "fichiers.h"
 #include "lanceur.h"
 
-#include "brouillage.h"
-
 #include <wx/hyperlink.h>
-
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
 
 // The toolkit keeps its caches until the process ends; those are not leaks
 // of ours, and this program checks none.
@@ -23,19 +18,6 @@ std::vector<std::string> assertions;
 void surassertion(const wxString &fichier, int ligne, const wxString &, const wxString &condition,
                   const wxString &message) {
   assertions.push_back((fichier + ":" + std::to_string(ligne) + " " + condition + " " + message).ToStdString());
-}
-
-void stocker(const std::string &chemin, std::string texte, const char *cle) {
-  size_t i = 0;
-  brouiller(reinterpret_cast<unsigned char *>(&texte[0]), texte.size(), cle, &i);
-  std::ofstream(chemin, std::ios::binary) << texte;
-}
-
-std::string lire(const std::string &chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 struct Vue {
@@ -127,8 +109,17 @@ TEST_F(LauncherFrame, ButtonsCarryTheLabelsOfTheStoredLanguage) {
       {3, {"Hilfe", "Spielen", "Einstellungen", "Webseite"}}, {5, {"Hjälp", "Spela", "Inställningar", "Webbplats"}},
       {6, {"Справка", "Играть", "Настройки", "Веб-сайт"}},    {9, {"Súgó", "Játék", "Beállítások", "Weboldal"}},
       {10, {"Ajuda", "Jogar", "Preferências", "Página web"}}, {42, {"", "", "", ""}}};
-  const std::string liens[] = {"Page d'accueil de Verbolix", "Verbolix home page", "", "Verbolix-Startseite", "", "Verbolix startsida",
-                               "Домашняя страница Verbolix", "", "", "A Verbolix kezdőlapja", "Página inicial do Verbolix"};
+  const std::string liens[] = {"Page d'accueil de Verbolix",
+                               "Verbolix home page",
+                               "",
+                               "Verbolix-Startseite",
+                               "",
+                               "Verbolix startsida",
+                               "Домашняя страница Verbolix",
+                               "",
+                               "",
+                               "A Verbolix kezdőlapja",
+                               "Página inicial do Verbolix"};
   for (const auto &c : cas) {
     Vue v = cadrepour(c.langue);
     EXPECT_EQ(v.boutons, c.boutons) << c.langue;

@@ -1,50 +1,14 @@
 // The launcher as a player meets it: the real program on its own X display,
 // driven with real key presses, and what it leaves on disk.
 #include "ecran.h"
+#include "fichiers.h"
 #include "lanceur.h"
 
 #include "brouillage.h"
 #include "prefs.h"
 #include "setupfichier.h"
 
-#include <sys/stat.h>
-
-#include <fstream>
-#include <sstream>
-
 namespace {
-
-std::string env(const char *nom) { return std::getenv(nom) != nullptr ? std::getenv(nom) : ""; }
-
-std::string lire(const std::string &chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void ecrire(const std::string &chemin, const std::string &octets, mode_t mode = 0644) {
-  std::ofstream(chemin, std::ios::binary) << octets;
-  ::chmod(chemin.c_str(), mode);
-}
-
-std::string clair(const std::string &chemin, const char *cle) {
-  std::string s = lire(chemin);
-  size_t i = 0;
-  brouiller(reinterpret_cast<unsigned char *>(&s[0]), s.size(), cle, &i);
-  return s;
-}
-
-void stocker(const std::string &chemin, std::string texte, const char *cle) {
-  size_t i = 0;
-  brouiller(reinterpret_cast<unsigned char *>(&texte[0]), texte.size(), cle, &i);
-  ecrire(chemin, texte);
-}
-
-bool existe(const std::string &chemin) {
-  struct stat st;
-  return ::stat(chemin.c_str(), &st) == 0;
-}
 
 const std::string setupfrais = "STP1 000  0000000000000000 080 0000000000000000192 144 1\n";
 const std::string setupchoisi = "STP1 001  0000000000000000 080 0000000000000000192 144 1\n";
