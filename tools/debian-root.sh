@@ -16,7 +16,7 @@ if [ ! -x "$root/bin/sh" ]; then
   echo "deb http://deb.debian.org/debian-security bookworm-security main" >>"$root/etc/apt/sources.list"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
-mounts=(proc sys dev dev/pts)
+mounts=(proc sys dev dev/pts dev/shm)
 for m in "${mounts[@]}"; do
   mkdir -p "$root/$m"
   mount --bind "/$m" "$root/$m"

@@ -8,9 +8,15 @@ fonts-dejavu-core python3 python3-pil python3-numpy vorbis-tools xdotool imagema
 xdg-utils desktop-file-utils appstream procps x11-utils"
 
 verbolix_missing_packages() {
-  local p missing=""
+  local p missing="" provided
+  # A package that an installed one provides counts as there (sdl12-compat's
+  # development package provides libsdl1.2-dev).
+  provided=$(dpkg-query -W -f='${Status}|${Provides}\n' 2>/dev/null | sed -n 's/^install ok installed|//p' |
+    tr ',' '\n' | sed -E 's/^ *//; s/ .*//')
   for p in $VERBOLIX_PACKAGES; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" && continue
+    grep -qxF "$p" <<<"$provided" && continue
+    missing="$missing $p"
   done
   echo "$missing"
 }
