@@ -33,7 +33,11 @@ setpriv --reuid=65534 --regid=65534 --clear-groups -- env -i HOME=/tmp/home DISP
   LIBGL_ALWAYS_SOFTWARE=1 verbolix >/tmp/verbolix.out 2>&1 &
 v=$!
 export DISPLAY=:77
-DISPLAY=:77 xdotool mousemove 300 300
+# The game's first window stands at (194, 170) (no window manager); the level
+# cycle moves the pointer off its rest place, (194 + 106, 170 + 130), when
+# level 1 starts.
+rest="x:300 y:300"
+xdotool mousemove 300 300
 wait_window() {
   for _ in $(seq 600); do
     w=$(xdotool search --name "$1" 2>/dev/null | head -1)
@@ -54,11 +58,15 @@ if w=$(wait_window '^Verbolix$'); then
     import -window root /tmp/deb-check-launcher.png
     xdotool windowfocus --sync "$f"; sleep 0.3; xdotool key --delay 100 Tab Return
     for _ in $(seq 900); do
-      [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" != "x:300 y:300" ] && { ok=0; break; }
+      [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" != "$rest" ] && { ok=0; break; }
       sleep 0.1
     done
-    sleep 1
-    import -window root /tmp/deb-check-level1.png
+    # The play screen, once it is drawn (not a black moment of a fade).
+    for _ in $(seq 300); do
+      import -window root /tmp/deb-check-level1.png
+      [ "$(identify -format %k /tmp/deb-check-level1.png)" -gt 500 ] && break
+      sleep 0.2
+    done
     echo "level 1 started: $([ $ok = 0 ] && echo yes || echo NO)"
   fi
 fi
