@@ -33,11 +33,7 @@ setpriv --reuid=65534 --regid=65534 --clear-groups -- env -i HOME=/tmp/home DISP
   LIBGL_ALWAYS_SOFTWARE=1 verbolix >/tmp/verbolix.out 2>&1 &
 v=$!
 export DISPLAY=:77
-# The game's first window stands at (194, 170) (no window manager); the level
-# cycle moves the pointer off its rest place, (194 + 106, 170 + 130), when
-# level 1 starts.
-rest="x:300 y:300"
-xdotool mousemove 300 300
+# The game's first window stands at (194, 170) (no window manager).
 wait_window() {
   for _ in $(seq 600); do
     w=$(xdotool search --name "$1" 2>/dev/null | head -1)
@@ -57,16 +53,17 @@ if w=$(wait_window '^Verbolix$'); then
     sleep 0.5
     import -window root /tmp/deb-check-launcher.png
     xdotool windowfocus --sync "$f"; sleep 0.3; xdotool key --delay 100 Tab Return
-    for _ in $(seq 900); do
-      [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" != "$rest" ] && { ok=0; break; }
-      sleep 0.1
-    done
-    # The play screen, once it is drawn (not a black moment of a fade).
-    for _ in $(seq 300); do
-      import -window root /tmp/deb-check-level1.png
-      [ "$(identify -format %k /tmp/deb-check-level1.png)" -gt 500 ] && break
-      sleep 0.2
-    done
+    if wait_window '^Verbolix - Quillworks$' >/dev/null; then
+      echo "game window: yes"
+      # Level 1 is on when the game's window shows its meadow: far more
+      # green than red (the logo and the pages before it are not).
+      for _ in $(seq 900); do
+        import -window root -crop 640x480+194+170 +repage /tmp/deb-check-level1.png
+        [ "$(convert /tmp/deb-check-level1.png -format '%[fx:mean.g - mean.r > 0.15 ? 1 : 0]' info:)" = 1 ] &&
+          { ok=0; break; }
+        sleep 0.2
+      done
+    fi
     echo "level 1 started: $([ $ok = 0 ] && echo yes || echo NO)"
   fi
 fi
