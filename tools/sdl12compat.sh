@@ -25,9 +25,10 @@ dpkg-query -W libsdl1.2-compat libsdl1.2-compat-shim libsdl1.2-compat-dev
 rm -f build-test/CMakeCache.txt
 ./test "$@"
 status=$?
-echo "== the programs used:"
-for p in build-test/data/Game build-test/data/setup build-test/data/Prefs; do
-  [ -e "$p" ] && echo "$p: $(ldd "$p" | grep -o 'libSDL[^ ]* => [^ ]*' | head -1) ($(dpkg -S "$(readlink -f "$(ldd "$p" | grep -o '/[^ ]*libSDL-1.2[^ ]*' | head -1)")" 2>/dev/null | cut -d: -f1))"
+echo "== the SDL 1.2 the programs ran with:"
+for p in build-test/data/Game build-test/data/Prefs; do
+  lib=$(ldd "$p" 2>/dev/null | grep -o '/[^ ]*libSDL-1\.2[^ ]*' | head -1)
+  [ -n "$lib" ] && echo "$p: $lib, from $(dpkg -S "$(readlink -f "$lib")" 2>/dev/null | cut -d: -f1)"
 done
 echo "== ./test with sdl12-compat: exit status $status"
 exit $status
