@@ -67,11 +67,9 @@ int main(int argc, char **argv) {
   std::snprintf(p->cheminpack, CHEMINTAILLE, "/tmp/bench_frame_%d.lpm", static_cast<int>(getpid()));
   p->policeprincipale = OpenDiskFont(&tablepolices[3]);
   p->mots = messagescharger("texte/mots.msg", 1);
-  pixelmapscharger(1, "blocs/vblx_640x480.lpm", p->cheminpack, -1, &p->fond640.liste, &p->fond640.m.cellulelargeur,
-                   &p->fond640.m.cellulehauteur, &p->fond640.m.feuillelargeur, &p->fond640.m.feuillehauteur);
-  p->fondcurseur = p->fond640.liste;
+  packspartagescharger(p->packs, p->cheminpack); // as start-up loads them
+  p->fondcurseur = p->packs.fond640.liste;
   p->fondnumero = 1;
-  packsjeucharger(*p);
   niveaupreparer(niveaux[7], &p->info, p->motcible);
   p->niveau = 8;
   niveaupackscharger(*p);
@@ -85,23 +83,23 @@ int main(int argc, char **argv) {
   j.motprecedent = p->motprecedent;
   j.packennemis = p->ennemisniveau.liste;
   j.packobjets = p->objets.liste;
-  j.packmissiles = p->missiles.liste;
-  j.packexplosion = p->explosion.liste;
-  j.packelephants = p->elephants.liste;
-  j.packjoueur = p->joueurimages.liste;
-  j.packanim = p->indicateursanim.liste;
+  j.packmissiles = p->packs.missiles.liste;
+  j.packexplosion = p->packs.explosion.liste;
+  j.packelephants = p->packs.elephants.liste;
+  j.packjoueur = p->packs.joueurimages.liste;
+  j.packanim = p->packs.indicateursanim.liste;
   packsjeu pk;
   pk.blocs = {p->blocsniveau.liste, p->blocsniveau.m};
   pk.objets = {p->objets.liste, p->objets.m};
   pk.ennemis = {p->ennemisniveau.liste, p->ennemisniveau.m};
-  pk.joueur = {p->joueurimages.liste, p->joueurimages.m};
-  pk.lettres = {p->lettres.liste, p->lettres.m};
-  pk.lettresmini = {p->lettresmini.liste, p->lettresmini.m};
-  pk.indicateur = {p->indicateur.liste, p->indicateur.m};
-  pk.gain = {p->gain.liste, p->gain.m};
-  pk.perte = {p->perte.liste, p->perte.m};
-  pk.anim = {p->indicateursanim.liste, p->indicateursanim.m};
-  pk.plc = {p->plc.liste, p->plc.m};
+  pk.joueur = {p->packs.joueurimages.liste, p->packs.joueurimages.m};
+  pk.lettres = {p->packs.lettres.liste, p->packs.lettres.m};
+  pk.lettresmini = {p->packs.lettresmini.liste, p->packs.lettresmini.m};
+  pk.indicateur = {p->packs.indicateur.liste, p->packs.indicateur.m};
+  pk.gain = {p->packs.gain.liste, p->packs.gain.m};
+  pk.perte = {p->packs.perte.liste, p->packs.perte.m};
+  pk.anim = {p->packs.indicateursanim.liste, p->packs.indicateursanim.m};
+  pk.plc = {p->packs.plc.liste, p->packs.plc.m};
   const packmetrique &e = p->ennemisniveau.m;
   int a = 0, b = 0;
   decorcharger(("decors/" + std::string(p->info.decor)).c_str(), p->ennemisniveau.liste, e.cellulelargeur,
@@ -110,7 +108,7 @@ int main(int argc, char **argv) {
   j.ennemis = ennemistrier(j.ennemis);
   scenejeu sc;
   scenebandeaux(&sc, p->ecran, p->mots, p->policeprincipale, 8, &p->fondcurseur, &p->fondnumero,
-                p->fond640.m.cellulelargeur, p->fond640.m.cellulehauteur);
+                p->packs.fond640.m.cellulelargeur, p->packs.fond640.m.cellulehauteur);
   if (j.grille == nullptr || !niveaujeupreparer(j, p->info.colonne, p->info.ligne)) {
     std::printf("level 8 cannot be loaded from %s\n", donnees.c_str());
     return 1;
@@ -210,8 +208,7 @@ int main(int argc, char **argv) {
   scenetexturesliberer(&sc);
   jeuliberer(j);
   niveaupacksliberer(*p);
-  packsjeuliberer(*p);
-  p->fond640.liste = pixelmapsliberer(p->fond640.liste);
+  packsetapesliberer(p->packs, 0);
   policefermer(p->policeprincipale);
   listeliberer(p->mots);
   delete p;

@@ -25,7 +25,8 @@ function(verbolix_finish_data)
   endif()
 endfunction()
 
-# Tests: one executable per call, discovered by CTest.
+# Tests: one executable per call and one CTest entry per executable (a
+# process per test case would cost many times the cases themselves).
 # verbolix_test(name SOURCES ... LIBS ... [LABELS ...])
 # Test code finds the tree through the environment variables
 # VERBOLIX_SOURCE_DIR, VERBOLIX_DATA_DIR and VERBOLIX_BINARY_DIR (set by the
@@ -53,10 +54,8 @@ function(verbolix_test name)
   if("gl" IN_LIST T_LABELS OR "e2e" IN_LIST T_LABELS)
     target_compile_definitions(${name} PRIVATE VERBOLIX_TEST_NOLEAKS)
   endif()
-  set(props "")
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   if(T_LABELS)
-    list(APPEND props LABELS "${T_LABELS}")
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()

@@ -49,13 +49,46 @@ def pack(name):
     return _packs[name]
 
 
+_cells = {}
+
+
 def cells(name):
-    """The pack's cells as RGB arrays, in cell order."""
-    count, w, h, _, _, img = pack(name)
-    a = np.asarray(img.convert("RGB"))
-    cols = img.width // w
-    return [a[(i // cols) * h:(i // cols) * h + h, (i % cols) * w:(i % cols) * w + w]
-            for i in range(count)]
+    """The pack's cells as RGB arrays, in cell order, read once."""
+    if name not in _cells:
+        count, w, h, _, _, img = pack(name)
+        a = np.asarray(img.convert("RGB"))
+        cols = img.width // w
+        _cells[name] = [a[(i // cols) * h:(i // cols) * h + h, (i % cols) * w:(i % cols) * w + w]
+                        for i in range(count)]
+    return _cells[name]
+
+
+def key_edge(keymask):
+    """The picture's pixels that touch a key pixel (4-neighbourhood)."""
+    edge = np.zeros_like(keymask)
+    edge[1:, :] |= keymask[:-1, :]
+    edge[:-1, :] |= keymask[1:, :]
+    edge[:, 1:] |= keymask[:, :-1]
+    edge[:, :-1] |= keymask[:, 1:]
+    return edge & ~keymask
+
+
+def check_sheets(test, packs, exact_count):
+    """Every pack of {name: (count, cell w, cell h, ...)} holds its cells in a
+    24-bit RGB PNG sheet (exactly that many cells, or at least that many)."""
+    for name, (want, cw, ch, *_) in packs.items():
+        with test.subTest(pack=name):
+            count, w, h, length, png, img = pack(name)
+            if exact_count:
+                test.assertEqual(count, want)
+            else:
+                test.assertGreaterEqual(count, want)
+            if cw:
+                test.assertEqual((w, h), (cw, ch))
+            test.assertEqual(length, len(png), "declared image length")
+            test.assertEqual(img.format, "PNG")
+            test.assertEqual(img.mode, "RGB", "24-bit RGB, no alpha, no palette")
+            test.assertGreaterEqual((img.width // w) * (img.height // h), count)
 
 
 def luminance(a):

@@ -4,7 +4,9 @@
 usage: build.py DATA_DIR PACKTOOL WORK_DIR [--only MODULE ...]
 
 Every module assets/art/<group>/<name>.py (groups: play, screens, ...) that
-defines build(ctx) is run. A module calls:
+defines build(ctx) is run, group by group in name order, except the groups of
+LAST, which run after all the others because they cut their pictures out of
+the packs the others have written. A module calls:
     ctx.pack(name, image, cell_w, cell_h, count=None)
         -> blocs/<name>.lpm from a PIL image (saved as 24-bit RGB PNG)
     ctx.picture(relpath, image)
@@ -53,8 +55,13 @@ class Context:
         self.made.append(out)
 
 
+# The manual's pictures are cut from the finished packs.
+LAST = ("manual",)
+
+
 def modules(only):
-    for group in sorted(os.listdir(HERE)):
+    groups = sorted(os.listdir(HERE), key=lambda g: (g in LAST, g))
+    for group in groups:
         folder = os.path.join(HERE, group)
         if group in ("common", "__pycache__") or not os.path.isdir(folder):
             continue

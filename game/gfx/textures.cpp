@@ -348,3 +348,12 @@ sprite *spritesliberer(sprite *premier) {
   }
   return nullptr;
 }
+
+int surfaceattribut(const SDL_Surface *s, int selecteur) {
+  switch (selecteur) {
+  case 0: return s->h;
+  case 4: return s->format->BitsPerPixel;
+  case 8: return s->w;
+  default: return -1;
+  }
+}

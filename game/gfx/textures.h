@@ -53,3 +53,6 @@ sprite *spritesliberer(sprite *premier);
 
 // Appends a record; the first copy returns the list unchanged for none.
 pixelmap *pixelmapajouter(pixelmap *premier, pixelmap *p);
+
+// Surface attribute: 0 height, 4 bits per pixel, 8 width, -1 otherwise.
+int surfaceattribut(const SDL_Surface *s, int selecteur);

@@ -3,6 +3,8 @@
 #include "etatjeu.h"
 #include "packformat.h"
 
+#include <SDL/SDL.h>
+
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -292,15 +294,20 @@ void sonniveauchanger(int nouveau, int ancien, etatson &son, int indexmusique) {
   sonniveauchanger(nouveau, ancien, &son.ouvert, &son.emplacement, indexmusique, son.noms, son.dossier);
 }
 
-void sonarreter(etatson &son) {
+void sonarreter(etatson &) {
   Mix_FadeOutMusic(SONS_FONDU);
+  effetsliberer();
+}
+
+void musiquesarreter(etatson &son) {
+  if (son.ouvert != 1) return;
+  SDL_Delay(100);
+  Mix_HaltMusic();
   musiquesliberer();
-  if (son.ouvert == 1) {
-    SDL_Delay(100);
-    effetsestomper();
-    effetsliberer();
-    Mix_CloseAudio();
-  }
+}
+
+void sonfermer(etatson &son) {
+  if (son.ouvert == 1) Mix_CloseAudio();
   son.ouvert = 0;
   son.emplacement = 0;
 }

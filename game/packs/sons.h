@@ -24,7 +24,7 @@
 //   menu entry        son.musiquecourante = 0 and, after the first visit,
 //                     when open with a slot above 0:
 //                     musiquejouer(64, son.emplacement - 1, 1)
-//   shut-down         sonarreter(son)
+//   shut-down         sonarreter(son), musiquesarreter(son), sonfermer(son)
 // A music change waits for the 3-second fade-out to end (the mixer frees a
 // fading music only once it is silent), so those calls take 3 s while
 // music plays.
@@ -107,6 +107,9 @@ void musiquechanger(int index, etatson &son);
 void effetdeclencher(int n, etatson &son, int lancermusique);
 void effetdeclenchervolume(int n, int volume, etatson &son);
 void sonniveauchanger(int nouveau, int ancien, etatson &son, int indexmusique);
-// Shut-down: fades the music out and releases it; when the mixer is open,
-// waits 100 ms, fades and releases the effects and closes the mixer.
+// Shut-down, in three steps of the closing progress bar: the music fades
+// out and the effects are released; when the mixer is open, 100 ms later
+// the music is halted and released; then the mixer is closed.
 void sonarreter(etatson &son);
+void musiquesarreter(etatson &son);
+void sonfermer(etatson &son);

@@ -11,7 +11,6 @@
 #include "decor.h"
 #include "niveaux.h"
 #include "records.h"
-#include "sons.h"
 
 #include <vector>
 
@@ -68,11 +67,14 @@ struct jeuniveau {
   char *mot = nullptr;            // collected word, a MOTTAILLE buffer
   char *motprecedent = nullptr;   // the word at the start of the step (MOTTAILLE), or none
 
-  // Sound: effects go to the sound manager when `son` is given; every effect
-  // is also noted in `journalsons` when it is given (tests, replays). The
-  // sound level decides whether a letter makes a sound: son->niveau, or
-  // `niveauson` without a sound manager.
-  etatson *son = nullptr;
+  // Sound: the logic plays no sound itself; it hands each effect to
+  // `effet` when the level cycle gives one (the sound manager), and notes it
+  // in `journalsons` when given (tests, replays). The sound level decides
+  // whether a letter makes a sound: `niveausonlire` when given, else
+  // `niveauson`.
+  void (*effet)(int n, void *contexte) = nullptr;
+  int (*niveausonlire)(void *contexte) = nullptr;
+  void *soncontexte = nullptr;
   int niveauson = 1;
   std::vector<int> *journalsons = nullptr;
 };

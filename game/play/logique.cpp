@@ -11,10 +11,12 @@
 
 void jeuson(jeuniveau &j, int n) {
   if (j.journalsons != nullptr) j.journalsons->push_back(n);
-  if (j.son != nullptr) effetdeclencher(n, *j.son, 0);
+  if (j.effet != nullptr) j.effet(n, j.soncontexte);
 }
 
-int jeuniveauson(const jeuniveau &j) { return j.son != nullptr ? j.son->niveau : j.niveauson; }
+int jeuniveauson(const jeuniveau &j) {
+  return j.niveausonlire != nullptr ? j.niveausonlire(j.soncontexte) : j.niveauson;
+}
 
 void spritepointer(sprite *s, pixelmap *pack, int n) {
   if (s == nullptr || n < 1) return;

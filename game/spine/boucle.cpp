@@ -1,6 +1,5 @@
 #include "boucle.h"
 
-#include "ecransprovisoires.h"
 #include "messages.h"
 #include "niveaujouer.h"
 #include "prefs.h"
@@ -11,53 +10,6 @@
 #include <cstring>
 
 namespace {
-
-int16_t W() { return etatjeu.ecranlargeur; }
-int16_t H() { return etatjeu.ecranhauteur; }
-
-// --- The game's screens, handed the state they take ------------------------
-
-int bienvenuejeu(partie_t &p) {
-  return bienvenue(p.ecran, 0, 0, p.langue, W(), H(), p.fond640.liste, p.fond640.m.cellulelargeur,
-                   p.fond640.m.cellulehauteur, p.joueurs, p.joueurcourant, p.cheminjoueur, p.cheminpack);
-}
-
-int utilisateursjeu(partie_t &p) {
-  return ecranutilisateurs(p.ecran, 0, 0, p.joueurs, p.langue, p.charset, W(), H(), p.fond640.liste,
-                           p.fond640.m.cellulelargeur, p.fond640.m.cellulehauteur, p.son.niveau, &p.son.ouvert,
-                           &p.son.emplacement, p.son.noms, p.son.dossier, &p.joueurcourant, p.cheminjoueur, p.caracts,
-                           p.cheminpack);
-}
-
-int menuprincipaljeu(partie_t &p) {
-  return menuprincipal(p.ecran, 0, 0, p.scores, p.scorestemps, p.joueurs, &p.son.niveau, &p.langue, &p.charset, W(),
-                       H(), etatjeu.bureaulargeur, etatjeu.bureauhauteur, etatjeu.profondeur, &p.joueurcourant,
-                       p.setup.theme, p.fond640.liste, p.fond640.m.cellulelargeur, p.fond640.m.cellulehauteur,
-                       p.sc.liste, p.sc.m.cellulelargeur, p.sc.m.cellulehauteur, p.sc.m.feuillelargeur,
-                       p.sc.m.feuillehauteur, &p.son.ouvert, &p.son.emplacement, p.son.noms, p.setup.joystick,
-                       p.setup.option, p.cheminjoueur, p.son.dossier, p.caracts, p.cheminpack);
-}
-
-int choixjoueurjeu(partie_t &p) {
-  return choixjoueur(p.ecran, 0, 0, p.caracts, p.langue, p.charset, W(), H(), &p.retourecran, p.fond640.liste,
-                     p.fond640.m.cellulelargeur, p.fond640.m.cellulehauteur, p.caractere, p.setup.joystick,
-                     p.cheminpage, p.cheminpack);
-}
-
-int niveaujeu(partie_t &p) {
-  return niveau(p.ecran, 0, 0, p.motcible, p.niveau, p.langue, W(), H(), p.fond640.liste, p.fond640.m.cellulelargeur,
-                p.fond640.m.cellulehauteur, p.cheminpage, p.cheminpack);
-}
-
-void scoresjeu(partie_t &p) {
-  ecranscores(p.ecran, 0, 0, p.joueurs, p.scores, p.scorestemps, p.langue, W(), H(), p.fond640.liste,
-              p.fond640.m.cellulelargeur, p.fond640.m.cellulehauteur, p.cheminjoueur, p.cheminpack);
-}
-
-void finjeu(partie_t &p) {
-  fin(p.ecran, 0, 0, p.langue, W(), H(), p.fondcurseur, p.fond640.m.cellulelargeur, p.fond640.m.cellulehauteur,
-      p.son.dossier);
-}
 
 // --- The run ----------------------------------------------------------------
 
@@ -170,13 +122,6 @@ void runterminer(partie_t &p) {
 }
 
 } // namespace
-
-ecransboucle ecransdefaut() {
-  return ecransboucle{bienvenuejeu, utilisateursjeu, menuprincipaljeu, choixjoueurjeu,
-                      niveaujeu,    niveaujouer,     scoresjeu,        finjeu};
-}
-
-ecransboucle ecransjeu = ecransdefaut();
 
 int niveaudepart(const char *code, scorehisto **histo) {
   *histo = listeliberer(*histo);

@@ -1,11 +1,13 @@
 #include "affichage.h"
 #include "boucle.h"
+#include "niveaujouer.h"
 #include "effets.h"
 #include "erreur.h"
 #include "etatjeu.h"
 #include "partie.h"
 #include "pixelmaps.h"
 #include "prefs.h"
+#include "evenements.h"
 #include "temps.h"
 #include "textures.h"
 #include "transitions.h"
@@ -63,20 +65,6 @@ void valeursinitiales() {
   etatjeu.sourisx = etatjeu.sourisy = 0;
 }
 
-void packcharger(partie_t &p, partie_t::pack &k, int mode, const char *chemin, int32_t cle) {
-  packmetrique &m = k.m;
-  pixelmapscharger(mode, chemin, p.cheminpack, cle, &k.liste, &m.cellulelargeur, &m.cellulehauteur, &m.feuillelargeur,
-                   &m.feuillehauteur);
-}
-
-void packliberer(partie_t::pack &k) {
-  k.liste = pixelmapsliberer(k.liste);
-  k.m = packmetrique{};
-}
-
-constexpr int MODETEXTURE = 0, MODESURFACE = 1;
-constexpr int32_t SANSCLE = -1, CLECOIN = 0;
-
 // A surface of the display size rounded up to powers of two, in the
 // display's format: what BltBitMapRastPort can upload as one texture.
 SDL_Surface *travailcreer(const partie_t &p) {
@@ -88,7 +76,7 @@ void presenter(const partie_t &p, SDL_Surface *travail) {
 }
 
 // The maker logo's top row, shared by the start-up and the shutdown screens.
-int logohaut(const partie_t &p) { return etatjeu.ecranhauteur / 2 - p.logo.m.cellulehauteur / 2; }
+int logohaut(const partie_t &p) { return etatjeu.ecranhauteur / 2 - p.packs.logo.m.cellulehauteur / 2; }
 
 // The progress bar under the logo: 11 segments with one pixel between them,
 // centred on the display.
@@ -99,16 +87,16 @@ struct Barre {
   int suivant = 0; // next segment to fill
 
   int x(int k) const {
-    const int pas = p.progression.m.cellulelargeur + 1;
+    const int pas = p.packs.progression.m.cellulelargeur + 1;
     return etatjeu.ecranlargeur / 2 - (pas * SEGMENTS) / 2 + k * pas;
   }
   void segment(int k, int cellule) const {
-    const pixelmap *c = listenieme(p.progression.liste, cellule);
+    const pixelmap *c = listenieme(p.packs.progression.liste, cellule);
     if (c == nullptr || c->surface == nullptr) return;
     bitmapcopier(c->surface, static_cast<int16_t>(c->x), static_cast<int16_t>(c->y), travail,
                  static_cast<int16_t>(x(k)), static_cast<int16_t>(y),
-                 static_cast<int16_t>(p.progression.m.cellulelargeur),
-                 static_cast<int16_t>(p.progression.m.cellulehauteur));
+                 static_cast<int16_t>(p.packs.progression.m.cellulelargeur),
+                 static_cast<int16_t>(p.packs.progression.m.cellulehauteur));
   }
   void vide() const {
     for (int k = 0; k < SEGMENTS; ++k) segment(k, 1);
@@ -126,8 +114,7 @@ char *travailallouer() { return new (std::nothrow) char[partie_t::TRAVAILTAILLE]
 void demarrer(partie_t &p) {
   const int largeur = etatjeu.ecranlargeur, hauteur = etatjeu.ecranhauteur;
 
-  packcharger(p, p.progression, MODESURFACE, "blocs/vblx_progression.lpm", CLECOIN);
-  packcharger(p, p.logo, MODESURFACE, "blocs/vblx_logo.lpm", SANSCLE);
+  packsetapecharger(p.packs, 0, p.cheminpack); // the bar and the logo
 
   SDL_Surface *travail = travailcreer(p);
   if (travail != nullptr) {
@@ -136,10 +123,10 @@ void demarrer(partie_t &p) {
   }
   if (p.setup.pleinecran == 1) attendre(200); // let the screen settle on its new mode
 
-  logoanimer(p.ecran, travail, p.logo.liste, p.logo.m.cellulelargeur, p.logo.m.cellulehauteur, logohaut(p),
+  logoanimer(p.ecran, travail, p.packs.logo.liste, p.packs.logo.m.cellulelargeur, p.packs.logo.m.cellulehauteur, logohaut(p),
              p.son.niveau, &p.son.ouvert, &p.son.emplacement, p.son.dossier);
 
-  Barre barre{p, travail, logohaut(p) + p.logo.m.cellulehauteur + 20};
+  Barre barre{p, travail, logohaut(p) + p.packs.logo.m.cellulehauteur + 20};
   if (travail != nullptr) {
     barre.vide();
     presenter(p, travail);
@@ -166,37 +153,12 @@ void demarrer(partie_t &p) {
   p.niveaucopie = travailallouer();
   etape();
 
-  packcharger(p, p.lettresmini, MODETEXTURE, "blocs/vblx_lettres_mini.lpm", SANSCLE);
-  packcharger(p, p.fond640, MODESURFACE, "blocs/vblx_640x480.lpm", SANSCLE);
-  packcharger(p, p.explosion, MODETEXTURE, "blocs/vblx_explosion.lpm", CLECOIN);
-  etape();
-  packcharger(p, p.sc, MODESURFACE, "blocs/vblx_sc.lpm", SANSCLE);
-  etape();
-  packcharger(p, p.elephants, MODETEXTURE, "blocs/vblx_elephants.lpm", CLECOIN);
-  etape();
-  packcharger(p, p.joueurimages, MODETEXTURE, "blocs/vblx_joueur.lpm", CLECOIN);
-  etape();
-  packcharger(p, p.lettres, MODETEXTURE, "blocs/vblx_lettres.lpm", SANSCLE);
-  packcharger(p, p.indicateur, MODETEXTURE, "blocs/vblx_indicateur.lpm", CLECOIN);
-  packcharger(p, p.indicateursanim, MODETEXTURE, "blocs/vblx_indicateurs_anim.lpm", CLECOIN);
-  packcharger(p, p.gain, MODETEXTURE, "blocs/vblx_indicateurs_gain.lpm", CLECOIN);
-  packcharger(p, p.perte, MODETEXTURE, "blocs/vblx_indicateurs_perte.lpm", CLECOIN);
-  etape();
-  packcharger(p, p.clavier, MODESURFACE, "blocs/vblx_clavier.lpm", CLECOIN);
-  packcharger(p, p.plc, MODETEXTURE, "blocs/vblx_plc.lpm", CLECOIN);
-  etape();
-  packcharger(p, p.missiles, MODETEXTURE, "blocs/vblx_missiles.lpm", CLECOIN);
-  etape();
-
-  // The play routines read these metrics from the play state.
-  etatjeu.joueur = p.joueurimages.m;
-  etatjeu.lettres = p.lettres.m;
-  etatjeu.indicateur = p.indicateur.m;
-  etatjeu.plc = p.plc.m;
-  etatjeu.elephants = p.elephants.m;
-  etatjeu.missiles = p.missiles.m;
-  etatjeu.explosion = p.explosion.m;
-  etatjeu.anim = p.indicateursanim.m;
+  // Steps 5 to 11: the shared packs, with the play state's copies of the
+  // sizes the play routines read.
+  for (int k = 5; k <= SEGMENTS; ++k) {
+    packsetapecharger(p.packs, k, p.cheminpack);
+    etape();
+  }
 
   attendre(200);
   ecrantransition(p.ecran, travail, 0, 0, largeur, hauteur, 2);
@@ -210,13 +172,13 @@ void demarrer(partie_t &p) {
 
   p.lent = p.setup.lent == 2 ? 1 : 0;
 
-  p.fondcurseur = p.fond640.liste;
+  p.fondcurseur = p.packs.fond640.liste;
   p.fondnumero = 1;
   travail = travailcreer(p);
   if (travail != nullptr) {
-    if (p.fond640.liste != nullptr && p.fond640.liste->surface != nullptr)
-      bitmapcopier(p.fond640.liste->surface, static_cast<int16_t>(p.fond640.liste->x),
-                   static_cast<int16_t>(p.fond640.liste->y), travail, 0, 0, static_cast<int16_t>(largeur),
+    if (p.packs.fond640.liste != nullptr && p.packs.fond640.liste->surface != nullptr)
+      bitmapcopier(p.packs.fond640.liste->surface, static_cast<int16_t>(p.packs.fond640.liste->x),
+                   static_cast<int16_t>(p.packs.fond640.liste->y), travail, 0, 0, static_cast<int16_t>(largeur),
                    static_cast<int16_t>(hauteur));
     aff_image(p.ecran, travail, largeur, hauteur, &p.fondcurseur, &p.fondnumero);
     SDL_FreeSurface(travail);
@@ -238,7 +200,7 @@ void arreter(partie_t &p) {
       SDL_FreeSurface(logo);
     }
   }
-  Barre barre{p, travail, logohaut(p) + p.logo.m.cellulehauteur + 20};
+  Barre barre{p, travail, logohaut(p) + p.packs.logo.m.cellulehauteur + 20};
   if (travail != nullptr) {
     barre.vide();
     // Fade the saving screen in from a darker copy of itself.
@@ -268,10 +230,8 @@ void arreter(partie_t &p) {
 
   if (p.joystick != nullptr) SDL_JoystickClose(p.joystick);
   p.joystick = nullptr;
-  for (partie_t::pack *k :
-       {&p.sc, &p.fond640, &p.lettresmini, &p.joueurimages, &p.objets, &p.lettres, &p.indicateur, &p.indicateursanim,
-        &p.gain, &p.perte, &p.clavier, &p.plc, &p.elephants, &p.explosion, &p.missiles})
-    packliberer(*k);
+  niveaupacksliberer(p);
+  packsetapesliberer(p.packs, 1); // the bar and the logo stay for the last steps
   p.fondcurseur = nullptr;
   p.fondnumero = 0;
   etape();
@@ -286,22 +246,11 @@ void arreter(partie_t &p) {
   p.caracts = listeliberer(p.caracts);
   etape();
 
-  Mix_FadeOutMusic(SONS_FONDU);
-  effetsliberer();
+  sonarreter(p.son);
   etape();
-
-  if (p.son.ouvert == 1) {
-    attendre(5); // 100 ms
-    Mix_HaltMusic();
-    musiquesliberer();
-  }
+  musiquesarreter(p.son);
   etape();
-
-  if (p.son.ouvert == 1) {
-    Mix_CloseAudio();
-    p.son.ouvert = 0;
-    p.son.emplacement = 0;
-  }
+  sonfermer(p.son);
   etape();
 
   p.setup.lent = p.lent ? 2 : 1;
@@ -320,8 +269,7 @@ void arreter(partie_t &p) {
   ecrantransition(p.ecran, travail, 0, 0, largeur, hauteur, 2);
   attendre(80);
   if (travail != nullptr) SDL_FreeSurface(travail);
-  packliberer(p.progression);
-  packliberer(p.logo);
+  packsetapesliberer(p.packs, 0);
 }
 
 } // namespace
@@ -331,6 +279,7 @@ int jeu() {
     erreurafficher("[Verbolix] Can't init SDL.\n");
     return 9;
   }
+  horlogesdlinstaller(); // the game's clock counts from SDL's start
 
   std::unique_ptr<partie_t> p(new partie_t{});
   cheminsremplir(*p);
@@ -367,6 +316,9 @@ int jeu() {
     return quitter(nullptr);
   }
   SDL_WM_SetCaption(p->titre, nullptr);
+  p->largeur = etatjeu.ecranlargeur;
+  p->hauteur = etatjeu.ecranhauteur;
+  p->profondeur = etatjeu.profondeur;
 
   if (TTF_Init() < 0) {
     erreurafficher("[Verbolix] can't open TTF font engine\n");

@@ -3,28 +3,22 @@
 #pragma once
 
 #include "cellule.h"
+#include "contexte.h"
 #include "etatjeu.h"
-#include "joueurs.h"
 #include "niveaux.h"
 #include "polices.h"
 #include "records.h"
-#include "scores.h"
-#include "setupfichier.h"
-#include "sons.h"
 
 #include <SDL/SDL.h>
 
-constexpr int CHEMINTAILLE = 2048;
-
-struct partie_t {
+// The screens' context (display, packs, language, sound, players, paths)
+// is the part of the run state every screen is handed.
+struct partie_t : ecrancontexte {
   // Fixed paths, relative to the data directory.
   char cheminprefs[CHEMINTAILLE];
   char cheminsetup[CHEMINTAILLE];
   char cheminscores[CHEMINTAILLE];
   char cheminscorestemps[CHEMINTAILLE];
-  char cheminjoueur[CHEMINTAILLE];
-  char cheminpage[CHEMINTAILLE];
-  char cheminpack[CHEMINTAILLE];
 
   // Small buffers.
   char nom[8];  // current player's name
@@ -35,48 +29,21 @@ struct partie_t {
   char titre[128];         // window caption
   char environnement[256]; // "SDL_VIDEO_WINDOW_POS=..." (must outlive putenv)
 
-  // Setup file values, carried through to the final save.
-  setupvaleurs setup;
-
-  // Preferences file values.
-  int langue, charset, joueurcourant; // the sound level is son.niveau
+  // The current player's values (the rest of the preferences is in the
+  // context; the sound level is son.niveau).
   int niveaumax, caractere;
-  joueur *joueurs;
 
-  SDL_Surface *ecran;
   police *policeprincipale; // font table entry 3
 
   int premierevisite; // 1 until the main menu has been shown once
   int lent;           // slow mode in force (setup slow-machine setting 2)
 
   // --- Loaded by the start-up for the whole run, released at shutdown ---
+  // (the shared packs, the sound state, the score tables and the characters
+  // are in the context)
 
-  // Sound: level from the preferences, mixer-open flag, music slot.
-  etatson son;
-
-  // Image packs with their cell and sheet sizes. Surfaces (composed
-  // screens): progression, logo, fond640 (vblx_640x480), sc, clavier.
-  // Textures (play field): the others. `objets` is loaded by the level cycle
-  // and released with the others at shutdown.
-  struct pack {
-    pixelmap *liste;
-    packmetrique m;
-  };
-  pack progression; // 1 empty bar segment, 2 filled segment
-  pack logo;        // maker-logo frames
-  pack lettresmini, fond640, explosion, sc, elephants, joueurimages, lettres, indicateur, indicateursanim, gain, perte,
-      clavier, plc, missiles, objets;
-
-  // Background cursor into fond640 and its 1-based cell number, moved by the
-  // masked fades (aff_image and the screens).
-  pixelmap *fondcurseur;
-  int fondnumero;
-
-  // Score tables, characters, the run's level history, the level texts.
-  score *scores;
-  scoretemps *scorestemps;
+  // The run's level history and the level texts.
   scorehisto *histo;
-  caract *caracts;
   cellule *mots;
 
   // The five 256-byte work strings.
@@ -110,9 +77,9 @@ struct partie_t {
   int retourecran;
   int resultat;
 
-  // The level's own packs (tiles, enemies; the objects are `objets` above),
-  // loaded by the level cycle and released by the main loop after it.
-  pack blocsniveau, ennemisniveau;
+  // The level's own packs (tiles, enemies, objects), loaded by the level
+  // cycle and released by the main loop after it.
+  pack blocsniveau, ennemisniveau, objets;
 
   // Restored when a level restarts.
   int departcolonne, departligne, departcles, departscore;

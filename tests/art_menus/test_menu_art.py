@@ -10,16 +10,14 @@ rely on (stacked carousel arrows, repeating scroll pieces, the portrait
 frame, the options sheet shown without its key).
 
 The header is parsed here on its own, not with the art tools."""
-import io
 import os
 import sys
 import unittest
 
 import numpy as np
-from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from artpacks import enclosed, read_pack  # noqa: E402
+from artpacks import cells, enclosed, key_edge, luminance, pack as read  # noqa: E402
 
 DATA = os.environ.get("VERBOLIX_DATA_DIR", "")
 
@@ -57,14 +55,8 @@ _packs = {}
 
 def pack(name):
     if name not in _packs:
-        count, w, h, length, png = read_pack(name)
-        img = Image.open(io.BytesIO(png))
-        img.load()
-        a = np.asarray(img.convert("RGB"))
-        cols = img.width // w
-        cells = [a[(i // cols) * h:(i // cols + 1) * h, (i % cols) * w:(i % cols + 1) * w]
-                 for i in range(count)]
-        _packs[name] = dict(count=count, w=w, h=h, length=length, png=png, img=img, cells=cells)
+        count, w, h, length, png, img = read(name)
+        _packs[name] = dict(count=count, w=w, h=h, length=length, png=png, img=img, cells=cells(name))
     return _packs[name]
 
 
@@ -90,10 +82,6 @@ def components(mask):
                     todo.append((ny, nx))
         out.append(comp)
     return out
-
-
-def luminance(a):
-    return a[..., 0] * 0.3 + a[..., 1] * 0.59 + a[..., 2] * 0.11
 
 
 def key_of(name):
@@ -146,12 +134,7 @@ class Keys(unittest.TestCase):
                         holes = enclosed(keymask)
                         for comp in components(holes):
                             self.assertGreater(len(comp), SPECK, "key specks inside the picture")
-                    edge = np.zeros_like(keymask)
-                    edge[1:, :] |= keymask[:-1, :]
-                    edge[:-1, :] |= keymask[1:, :]
-                    edge[:, 1:] |= keymask[:, :-1]
-                    edge[:, :-1] |= keymask[:, 1:]
-                    edge &= ~keymask
+                    edge = key_edge(keymask)
                     light = luminance(c[edge].astype(np.float32)) > 140
                     self.assertEqual(int(light.sum()), 0, "light pixels touching the key")
                     if np.abs(key - OUTLINE).sum() > 150:

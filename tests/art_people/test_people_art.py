@@ -16,7 +16,7 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from artpacks import cells, luminance, pack  # noqa: E402
+from artpacks import cells, check_sheets, key_edge, luminance, pack  # noqa: E402
 
 DATA = os.environ.get("VERBOLIX_DATA_DIR", "")
 OUTLINE = np.array((38, 30, 52))
@@ -41,16 +41,7 @@ def box_of(mask):
 
 class Packs(unittest.TestCase):
     def test_every_pack_holds_its_cells_in_a_24_bit_sheet(self):
-        for name, (want, cw, ch, _) in PACKS.items():
-            with self.subTest(pack=name):
-                count, w, h, length, png, img = pack(name)
-                self.assertEqual(count, want)
-                if cw:
-                    self.assertEqual((w, h), (cw, ch))
-                self.assertEqual(length, len(png), "declared image length")
-                self.assertEqual(img.format, "PNG")
-                self.assertEqual(img.mode, "RGB", "24-bit RGB, no alpha, no palette")
-                self.assertGreaterEqual((img.width // w) * (img.height // h), count)
+        check_sheets(self, PACKS, exact_count=True)
 
     def test_sizes_fit_the_screens_that_draw_them(self):
         _, sw, sh, *_ = pack("vblx_joueur_portraits")
@@ -85,12 +76,7 @@ class Packs(unittest.TestCase):
                 keymask = np.all(c == key, axis=-1)
                 with self.subTest(pack=name, cell=n):
                     self.assertGreater((~keymask).mean(), 0.15, "the cell draws something")
-                    edge = np.zeros_like(keymask)
-                    edge[1:, :] |= keymask[:-1, :]
-                    edge[:-1, :] |= keymask[1:, :]
-                    edge[:, 1:] |= keymask[:, :-1]
-                    edge[:, :-1] |= keymask[:, 1:]
-                    edge &= ~keymask
+                    edge = key_edge(keymask)
                     self.assertEqual(int((luminance(c[edge].astype(np.float32)) > 140).sum()), 0,
                                      "light pixels touching the key")
                     near = np.abs(c.astype(np.int32) - key).sum(axis=-1)

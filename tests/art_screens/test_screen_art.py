@@ -18,7 +18,7 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from artpacks import cells, enclosed, luminance, pack  # noqa: E402
+from artpacks import cells, check_sheets, enclosed, key_edge, luminance, pack  # noqa: E402
 
 DATA = os.environ.get("VERBOLIX_DATA_DIR", "")
 
@@ -48,16 +48,7 @@ OUTLINE = np.array((38, 30, 52))
 
 class Containers(unittest.TestCase):
     def test_every_pack_holds_its_cells_in_a_24_bit_sheet(self):
-        for name, (least, cw, ch, _) in PACKS.items():
-            with self.subTest(pack=name):
-                count, w, h, length, png, img = pack(name)
-                self.assertGreaterEqual(count, least)
-                if cw:
-                    self.assertEqual((w, h), (cw, ch))
-                self.assertEqual(length, len(png), "declared image length")
-                self.assertEqual(img.format, "PNG")
-                self.assertEqual(img.mode, "RGB", "24-bit RGB, no alpha, no palette")
-                self.assertGreaterEqual((img.width // w) * (img.height // h), count)
+        check_sheets(self, PACKS, exact_count=False)
 
     def test_sizes_fit_the_screens_that_draw_them(self):
         _, bw, bh, *_ = pack("vblx_progression")
@@ -96,12 +87,7 @@ class Keys(unittest.TestCase):
                     self.assertTrue((~keymask).any(), "the cell draws something")
                     if n in HOLES_REQUIRED.get(name, ()):
                         self.assertTrue(enclosed(keymask).any(), "the hole is gone")
-                    edge = np.zeros_like(keymask)
-                    edge[1:, :] |= keymask[:-1, :]
-                    edge[:-1, :] |= keymask[1:, :]
-                    edge[:, 1:] |= keymask[:, :-1]
-                    edge[:, :-1] |= keymask[:, 1:]
-                    edge &= ~keymask
+                    edge = key_edge(keymask)
                     light = luminance(c[edge].astype(np.float32)) > 140
                     self.assertEqual(int(light.sum()), 0, "light pixels touching the key")
                     if blend_check:

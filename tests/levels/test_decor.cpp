@@ -10,7 +10,8 @@
 
 namespace {
 
-SDL_Surface surfacefactice{};
+// Only its address is handed round: the records never look inside a surface.
+alignas(8) char surfacefactice[64];
 
 // An enemy pack of n cells; cell i (1-based) lies at x = 10 i, y = i.
 pixelmap *packfaux(int n) {
@@ -18,7 +19,7 @@ pixelmap *packfaux(int n) {
   for (int i = 1; i <= n; ++i) {
     pixelmap *p = enregistrementallouer<pixelmap>("[test]");
     p->texture = 77;
-    p->surface = &surfacefactice;
+    p->surface = reinterpret_cast<SDL_Surface *>(surfacefactice);
     p->x = 10 * i;
     p->y = i;
     p->partage = 1;
@@ -321,7 +322,7 @@ TEST(Ennemicreer, ImagesAndStartFromTheType) {
     EXPECT_EQ(e->curseurimage, listenieme(pack, c.courante));
     EXPECT_EQ(e->sourcex, 10 * c.courante);
     EXPECT_EQ(e->texture, 0u); // surface mode
-    EXPECT_EQ(e->surface, &surfacefactice);
+    EXPECT_EQ(e->surface, reinterpret_cast<SDL_Surface *>(surfacefactice));
     EXPECT_EQ(e->imagesauvee, 39);
     listeliberer(e);
   }

@@ -1,28 +1,27 @@
 #!/usr/bin/env bash
 # The real Game in a fresh copy of the built data directory, on its own
-# virtual screen, played with real key presses: it starts, reaches level 1,
-# the player walks to the H and the I and wins, level 2 starts, Escape leaves
-# it, the main menu (second visit) quits and the game shuts down. Then the
-# files on disk must hold the run: the player's code of level 2 and highest
-# level 2 in the preferences, the player at level 1 on top of the level
-# table, the time of level 1 in the time table. Screenshots of the play
-# screens are kept in OUTPUT_DIR for review.
-# Usage: jeu_e2e.sh GAME SCRAMBLE DATA_DIR SOURCE_DIR OUTPUT_DIR
+# virtual screen: it starts, reaches level 1, the player walks to the H and
+# the I and wins, level 2 starts, Escape leaves it, the main menu (second
+# visit) quits and the game shuts down. Then the files on disk must hold the
+# run: the player's code of level 2 and highest level 2 in the preferences,
+# the player at level 1 on top of the level table, the time of level 1 in the
+# time table. Screenshots of the play screens are kept in OUTPUT_DIR.
+#
+# The walk is scripted input that the game reads at its own pace (one event
+# per logic step, entrees_script preloaded), the same steps as the level-1
+# golden replay: it ends in the same cells however loaded the machine is. The
+# test waits for the states it photographs: the shim signals them and holds
+# the player still until the photo is taken.
+# Usage: jeu_e2e.sh GAME SCRAMBLE SCRIPT_SHIM DATA_DIR SOURCE_DIR OUTPUT_DIR
 set -u
 game=$1
 scramble=$2
-data=$3
-source=$4
-sortie=$5
-export ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$data/." "$work/data"
-rm -f "$work/data/Game" "$work/data/setup" "$work/data/public/Verbolix.setup" "$work/data/texte/Verbolix.prefs" \
-  "$work/data/texte/scores_niveaux.txt" "$work/data/texte/scores_temps.txt"
+shim=$3
+data=$4
+source=$5
+sortie=$6
+. "$source/tests/e2e.sh"
+e2e_preparer "$data"
 mkdir -p "$sortie"
 rm -f "$sortie"/*.png
 
@@ -35,104 +34,75 @@ WX=194
 WY=170
 repos() { xdotool mousemove $((WX + 106)) $((WY + 130)); }
 photo() { import -window root -crop 640x480+$WX+$WY +repage "$sortie/$1.png" 2>/dev/null; }
-# The level cycle puts the pointer under the word panel just before the play
-# loop starts; waits for the pointer to leave its rest place.
-attendrejeu() {
-  local debut=$SECONDS
-  while [ $((SECONDS - debut)) -lt "$2" ]; do
-    loc=$(xdotool getmouselocation 2>/dev/null | sed -E 's/x:([0-9]+) y:([0-9]+).*/\1 \2/')
-    [ "$loc" != "$((WX + 106)) $((WY + 130))" ] && [ -n "$loc" ] && break
-    kill -0 "$gpid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ "$loc" = "$1" ] || { fail "pointer at '$loc', expected '$1' when the level starts"; return 1; }
+# The picture under the top band (whose clock ticks) stays the same from one
+# photo to the next: the player, held still, has been drawn where it stands.
+immobile() {
+  photo "$1"
+  local ecart
+  ecart=$(compare -metric AE -extract 640x432+0+48 "$sortie/$1.png" "$work/precedente.png" null: 2>&1 | cut -d' ' -f1)
+  cp "$sortie/$1.png" "$work/precedente.png"
+  [ "$ecart" = 0 ]
+}
+# The shim reached a state and holds the player there until it is photographed.
+signal() {
+  e2e_attendre "$2" e2e_fichier "$work/signaux/$1" && rm -f "$work/precedente.png" &&
+    e2e_attendre "$2: the picture settled" immobile "$1" && touch "$work/signaux/$1.vu"
 }
 
+export VERBOLIX_ENTREES="Sniveau1_debut Gniveau1_debut.vu R105 W1 Sh Gh.vu R327 W1 Scoin Gcoin.vu D200"
+export LD_PRELOAD=$shim
+export ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0
 repos
-debut=$SECONDS
-(cd "$work/data" && exec "$game") >"$work/out.txt" 2>"$work/err.txt" &
-gpid=$!
+e2e_lancer "$game"
+unset LD_PRELOAD
 
-# Level 1 "HI": under the panel of a 2-letter word.
-if attendrejeu "$((WX + 346)) $((WY + 466))" 60; then
-  echo "level 1 playing after $((SECONDS - debut)) s"
-  photo niveau1_debut
-  # Right until the top-right corner stops the player (the hedge slides it
-  # up and round; the H lies on the way), down to the row of the I, left
-  # onto it.
-  xdotool keydown Right
-  sleep 1.2
-  photo niveau1_marche
-  sleep 2.3
-  xdotool keyup Right
-  photo niveau1_coin
-  xdotool keydown Down
-  sleep 0.46
-  xdotool keyup Down
-  xdotool keydown Left
-  sleep 0.15
-  photo niveau1_mot
-  sleep 1
-  xdotool keyup Left
-  repos
+# The level cycle puts the pointer under the word panel just before its play
+# loop starts: under the panel of a 2-letter word for level 1.
+if e2e_attendre "level 1 playing" e2e_souris_en "$((WX + 346)) $((WY + 466))"; then
+  signal niveau1_debut "level 1 shown" && signal h "the H taken" && signal coin "the corner reached"
   # Level 2 "SOS": under the panel of a 3-letter word.
-  if attendrejeu "$((WX + 354)) $((WY + 466))" 40; then
-    echo "level 2 playing after $((SECONDS - debut)) s"
+  repos
+  if e2e_attendre "level 2 playing" e2e_souris_en "$((WX + 354)) $((WY + 466))"; then
     photo niveau2_debut
     xdotool key Escape
   fi
 fi
-
-# The shutdown (about 15 s) follows the menu's second visit.
-while kill -0 "$gpid" 2>/dev/null; do
-  if [ $((SECONDS - debut)) -gt 150 ]; then
-    kill "$gpid"
-    fail "the game did not end"
-    break
-  fi
-  sleep 0.5
-done
-wait "$gpid"
-status=$?
-echo "game ended with status $status after $((SECONDS - debut)) s"
-[ "$status" = 0 ] || { fail "status $status"; tail -20 "$work/err.txt"; }
-if grep -q "Error" "$work/out.txt"; then
-  fail "error lines:"
-  cat "$work/out.txt"
-fi
+e2e_finir
 
 # The codes of the level table in the game's source.
 code2=$(grep -oE '^ *"[A-Z]{7}vblx_' "$source/game/play/niveaux.cpp" | sed -n 2p | grep -oE '[A-Z]{7}')
-[ ${#code2} = 7 ] || fail "code of level 2 not found"
+[ ${#code2} = 7 ] || echec "code of level 2 not found"
 
 # Preferences: player 1 (PLAYER) resumes at level 2, highest level 2.
 prefs=$("$scramble" prefs "$work/data/texte/Verbolix.prefs" -)
 joueur=$(sed -n 2p <<<"$prefs")
-[ "${joueur:0:14}" = "PLAYER $code2" ] || fail "player line '$joueur' (code $code2 expected)"
-[ "${joueur:26:3}" = "021" ] || fail "player line '$joueur' (highest level 02, character 1 expected)"
-[ "$(grep -c '^PLAYER ' <<<"$prefs")" = 12 ] || fail "preferences: $prefs"
+[ "${joueur:0:14}" = "PLAYER $code2" ] || echec "player line '$joueur' (code $code2 expected)"
+[ "${joueur:26:3}" = "021" ] || echec "player line '$joueur' (highest level 02, character 1 expected)"
+[ "$(grep -c '^PLAYER ' <<<"$prefs")" = 12 ] || echec "preferences: $prefs"
 # Level table: the player on top with level 1, the nine default rows below.
 niveaux=$("$scramble" scores "$work/data/texte/scores_niveaux.txt" -)
-[ "$(sed -n 1p <<<"$niveaux")" = "PLAYER  1  " ] || fail "level table row 1: '$(sed -n 1p <<<"$niveaux")'"
-[ "$(grep -c '^PLAYER 10  $' <<<"$niveaux")" = 9 ] || fail "level table: $niveaux"
-# Time table: level 1 in a few seconds, the others untouched.
+[ "$(sed -n 1p <<<"$niveaux")" = "PLAYER  1  " ] || echec "level table row 1: '$(sed -n 1p <<<"$niveaux")'"
+[ "$(grep -c '^PLAYER 10  $' <<<"$niveaux")" = 9 ] || echec "level table: $niveaux"
+# Time table: level 1 in the time the walk took (the photos hold it up a
+# little), the others untouched.
 temps=$("$scramble" temps "$work/data/texte/scores_temps.txt" -)
 ligne=$(sed -n 1p <<<"$temps")
 t=$(tr -d ' ' <<<"${ligne:8:3}")
-{ [ "${ligne:0:8}" = "PLAYER  " ] && [ "$t" -ge 3 ] && [ "$t" -le 20 ]; } || fail "time table row 1: '$ligne'"
-[ "$(grep -c '^PLAYER 1999$' <<<"$temps")" = 63 ] || fail "time table: $(head -3 <<<"$temps")"
-# No temporary file is left behind.
-for f in fichier.lpm image.png fichier.lsn son.wav setup.txt prefs.txt scores.txt texte/prefs.txt texte/ficTmp.html; do
-  [ -e "$work/data/$f" ] && fail "temporary $f left"
-done
+{ [ "${ligne:0:8}" = "PLAYER  " ] && [ "$t" -ge 2 ] && [ "$t" -le 120 ]; } || echec "time table row 1: '$ligne'"
+[ "$(grep -c '^PLAYER 1999$' <<<"$temps")" = 63 ] || echec "time table: $(head -3 <<<"$temps")"
+e2e_temporaires
 
-# The camera followed the player: the play field of the corner shot is not
-# the one of the start.
-if [ -e "$sortie/niveau1_debut.png" ] && [ -e "$sortie/niveau1_coin.png" ]; then
-  ecart=$(compare -metric AE -fuzz 5% -extract 624x384+8+48 "$sortie/niveau1_debut.png" "$sortie/niveau1_coin.png" \
-    null: 2>&1 | cut -d' ' -f1)
-  [ "${ecart%.*}" -gt 50000 ] 2>/dev/null || fail "play field did not scroll ($ecart pixels differ)"
+# The word panel shows the H once it is taken, and the camera followed the
+# player to the corner: the play fields of the three photos differ.
+difference() {
+  compare -metric AE -fuzz 5% -extract "$3" "$sortie/$1.png" "$sortie/$2.png" null: 2>&1 | cut -d' ' -f1
+}
+if [ -e "$sortie/niveau1_debut.png" ] && [ -e "$sortie/h.png" ] && [ -e "$sortie/coin.png" ]; then
+  ecart=$(difference niveau1_debut h 624x48+8+432)
+  [ "${ecart%.*}" -gt 200 ] 2>/dev/null || echec "word panel unchanged after the H ($ecart pixels differ)"
+  ecart=$(difference niveau1_debut coin 624x384+8+48)
+  [ "${ecart%.*}" -gt 50000 ] 2>/dev/null || echec "play field did not scroll ($ecart pixels differ)"
+else
+  echec "photos missing"
 fi
-
-echo "$failures failed"
-[ "$failures" = 0 ]
+e2e_bilan

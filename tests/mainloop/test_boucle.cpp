@@ -126,8 +126,8 @@ protected:
     for (int k = 0; k < 64; ++k) p->scorestemps = listeajouter(p->scorestemps, scoretempscreer("PLAYER 1", 999, 0));
     for (int k = 0; k < 8; ++k) p->caracts = listeajouter(p->caracts, caractcreer(k + 1, 0, 2, 0, 0, "C"));
     joueurcode("");
-    ecransjeu =
-        ecransboucle{fauxbienvenue, fauxutilisateurs, fauxmenu, fauxchoix, fauxintro, fauxniveau, fauxscores, fauxfin};
+    ecransjeu = ecransboucle{fauxbienvenue, fauxutilisateurs, fauxmenu,   fauxchoix, fauxintro, fauxniveau,
+                             fauxscores,    fauxfin,          nullptr,    nullptr,   nullptr};
   }
 
   void finir() {

@@ -9,6 +9,8 @@
 #include "niveaujouer.h"
 #include "pixelmaps.h"
 #include "polices.h"
+#include "evenements.h"
+#include "evenementsfaux.h"
 #include "temps.h"
 #include "textures.h"
 
@@ -47,44 +49,12 @@ int evenementstest(SDL_Event *e, int attendre) {
   return 1;
 }
 
-Prevu touche(uint32_t delai, Uint8 type, SDLKey k) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.type = type;
-  e.key.keysym.sym = k;
-  return {delai, e};
-}
-Prevu bas(uint32_t d, SDLKey k) { return touche(d, SDL_KEYDOWN, k); }
-Prevu haut(uint32_t d, SDLKey k) { return touche(d, SDL_KEYUP, k); }
-Prevu souris(uint32_t delai, Uint8 type, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.type = type;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = static_cast<Uint16>(x);
-  e.button.y = static_cast<Uint16>(y);
-  return {delai, e};
-}
-Prevu chapeau(uint32_t delai, Uint8 valeur) {
-  SDL_Event e{};
-  e.type = SDL_JOYHATMOTION;
-  e.jhat.type = SDL_JOYHATMOTION;
-  e.jhat.value = valeur;
-  return {delai, e};
-}
-Prevu focus(uint32_t delai, Uint8 gain) {
-  SDL_Event e{};
-  e.type = SDL_ACTIVEEVENT;
-  e.active.type = SDL_ACTIVEEVENT;
-  e.active.gain = gain;
-  e.active.state = SDL_APPINPUTFOCUS;
-  return {delai, e};
-}
-Prevu fermeture(uint32_t delai) {
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  return {delai, e};
-}
+Prevu bas(uint32_t d, SDLKey k) { return {d, faux::appui(k)}; }
+Prevu haut(uint32_t d, SDLKey k) { return {d, faux::relache(k)}; }
+Prevu souris(uint32_t d, Uint8 type, int x, int y) { return {d, faux::souris(type, x, y)}; }
+Prevu chapeau(uint32_t d, Uint8 valeur) { return {d, faux::chapeau(valeur)}; }
+Prevu focus(uint32_t d, Uint8 gain) { return {d, faux::actif(gain, SDL_APPINPUTFOCUS)}; }
+Prevu fermeture(uint32_t d) { return {d, faux::evenement(SDL_QUIT)}; }
 
 class Niveau : public ::testing::Test {
 protected:
@@ -112,11 +82,11 @@ protected:
     p->policeprincipale = OpenDiskFont(&tablepolices[3]);
     p->langue = 1;
     p->mots = messagescharger("texte/mots.msg", 1);
-    pixelmapscharger(1, "blocs/vblx_640x480.lpm", p->cheminpack, -1, &p->fond640.liste, &p->fond640.m.cellulelargeur,
-                     &p->fond640.m.cellulehauteur, &p->fond640.m.feuillelargeur, &p->fond640.m.feuillehauteur);
-    p->fondcurseur = p->fond640.liste;
+    pixelmapscharger(1, "blocs/vblx_640x480.lpm", p->cheminpack, -1, &p->packs.fond640.liste, &p->packs.fond640.m.cellulelargeur,
+                     &p->packs.fond640.m.cellulehauteur, &p->packs.fond640.m.feuillelargeur, &p->packs.fond640.m.feuillehauteur);
+    p->fondcurseur = p->packs.fond640.liste;
     p->fondnumero = 1;
-    packsjeucharger(*p);
+    packstexturescharger(p->packs, p->cheminpack);
     joueurmettreajour(p->joueurs = joueursdefaut(nullptr), 1, "ANNA", "", 1, 1);
     p->joueurcourant = 1;
     horlogefixer(horlogetest);
@@ -127,8 +97,8 @@ protected:
     horlogefixer(nullptr);
     evenementsfixer(nullptr);
     if (p != nullptr) {
-      packsjeuliberer(*p);
-      p->fond640.liste = pixelmapsliberer(p->fond640.liste);
+      packstexturesliberer(p->packs);
+      p->packs.fond640.liste = pixelmapsliberer(p->packs.fond640.liste);
       policefermer(p->policeprincipale);
       listeliberer(p->mots);
       listeliberer(p->joueurs);
@@ -295,9 +265,9 @@ TEST_F(Niveau, FullscreenToggleRestartsTheLevelAsItBegan) {
   EXPECT_EQ(etatjeu.score, 0);
   EXPECT_EQ(etatjeu.temps, 300);
   // The packs came back: the display is drawn from them again.
-  EXPECT_NE(p->lettres.liste, nullptr);
-  EXPECT_NE(p->lettres.liste->texture, 0u);
-  EXPECT_EQ(etatjeu.lettres.cellulelargeur, p->lettres.m.cellulelargeur);
+  EXPECT_NE(p->packs.lettres.liste, nullptr);
+  EXPECT_NE(p->packs.lettres.liste->texture, 0u);
+  EXPECT_EQ(etatjeu.lettres.cellulelargeur, p->packs.lettres.m.cellulelargeur);
   ecran = p->ecran;
 }
 

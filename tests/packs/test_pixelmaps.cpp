@@ -36,7 +36,7 @@ Octets image(int w, int h, uint32_t (*c)(int, int)) {
   return o;
 }
 
-Octets pack(int nombre, int cl, int ch, const Octets &img, long long longueur = -1) {
+Octets packoctets(int nombre, int cl, int ch, const Octets &img, long long longueur = -1) {
   std::string e = packformat::enteteLPMecrire(nombre, cl, ch, longueur < 0 ? static_cast<long long>(img.size()) : longueur);
   Octets p(e.begin(), e.end());
   p.insert(p.end(), img.begin(), img.end());
@@ -67,7 +67,7 @@ uint32_t damier(int x, int y) { return ((x / 32 + y / 32) % 2) ? 0xFFFFFF : 0x20
 
 TEST(Packs, ExamplePackCutsCellsRowByRow) {
   Resultat r;
-  charger(r, pack(26, 32, 32, image(256, 128, damier)));
+  charger(r, packoctets(26, 32, 32, image(256, 128, damier)));
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(listecompter(r.liste), 26); // 8 x 4 places, 26 asked
   EXPECT_EQ(r.cl, 32);
@@ -94,7 +94,7 @@ TEST(Packs, GridLimitsTheCellCount) {
   } cas[] = {{9, 64, 64, 200, 100, 3}, {0, 64, 64, 200, 100, 0}, {2, 64, 64, 200, 100, 2}, {5, 300, 10, 200, 100, 0}};
   for (auto c : cas) {
     Resultat r;
-    charger(r, pack(c.nombre, c.cl, c.ch, image(c.w, c.h, damier)));
+    charger(r, packoctets(c.nombre, c.cl, c.ch, image(c.w, c.h, damier)));
     EXPECT_EQ(listecompter(r.liste), c.cellules) << c.nombre << " cells of " << c.cl;
     EXPECT_EQ(r.il, c.w); // surface mode: the image's own size
     EXPECT_EQ(r.ih, c.h);
@@ -102,7 +102,7 @@ TEST(Packs, GridLimitsTheCellCount) {
 }
 
 TEST(Packs, ShuffledPackReadsLikeItsPlainForm) {
-  const Octets clair = pack(26, 32, 32, image(256, 128, damier));
+  const Octets clair = packoctets(26, 32, 32, image(256, 128, damier));
   Resultat a, b;
   charger(a, clair);
   charger(b, packformat::melanger(clair));
@@ -118,7 +118,7 @@ TEST(Packs, ShuffledPackReadsLikeItsPlainForm) {
 TEST(Packs, KeyZeroTakesTheTopLeftPixel) {
   // Magenta top-left: every magenta pixel becomes transparent, the key is its value.
   Resultat r;
-  charger(r, pack(2, 2, 2, image(4, 2, [](int x, int) -> uint32_t { return x % 2 ? 0x336699 : 0xFF00FF; })), 0);
+  charger(r, packoctets(2, 2, 2, image(4, 2, [](int x, int) -> uint32_t { return x % 2 ? 0x336699 : 0xFF00FF; })), 0);
   ASSERT_EQ(listecompter(r.liste), 2);
   SDL_Surface *s = r.liste->surface;
   EXPECT_EQ(s->format->BitsPerPixel, 32);
@@ -131,7 +131,7 @@ TEST(Packs, KeyZeroTakesTheTopLeftPixel) {
 
   // Pure black with zero value: recorded as no key, while black is still transparent.
   Resultat n;
-  charger(n, pack(2, 2, 2, image(4, 2, [](int x, int) -> uint32_t { return x % 2 ? 0x336699 : 0; })), 0);
+  charger(n, packoctets(2, 2, 2, image(4, 2, [](int x, int) -> uint32_t { return x % 2 ? 0x336699 : 0; })), 0);
   ASSERT_EQ(listecompter(n.liste), 2);
   EXPECT_EQ(n.liste->cle, -1);
   SDL_GetRGBA(pixellire(n.liste->surface, 2, 0), n.liste->surface->format, &cr, &cv, &cb, &ca);
@@ -140,7 +140,7 @@ TEST(Packs, KeyZeroTakesTheTopLeftPixel) {
 
 TEST(Packs, DamagedPacksGiveEmptyListsNeverACrash) {
   const Octets img = image(64, 64, damier);
-  const Octets bon = pack(4, 32, 32, img);
+  const Octets bon = packoctets(4, 32, 32, img);
   const std::string bitmap = "Quillworks :) /  Error : [pixelmapscharger] Erreur lors du chargement du bitmap\n \n"
                              "[pixelmapscharger] Erreur lors du chargement du bitmap (essai.lpm 0 0 0)\n";
   struct Cas {
@@ -155,11 +155,11 @@ TEST(Packs, DamagedPacksGiveEmptyListsNeverACrash) {
       {"magic only", {'L', 'P', 'M'}, 0, ""},
       {"short header", Octets(bon.begin(), bon.begin() + 12), 0, ""},
       {"garbled header", [&] { Octets o = bon; for (int i = 3; i < 27; ++i) o[i] = '#'; return o; }(), 0, ""},
-      {"cell width 0", pack(4, 0, 32, img), 0, ""},
-      {"length 0", pack(4, 32, 32, img, 0), 0, ""},
-      {"length beyond the file", pack(4, 32, 32, img, 999999999999999LL), 0, ""},
+      {"cell width 0", packoctets(4, 0, 32, img), 0, ""},
+      {"length 0", packoctets(4, 32, 32, img, 0), 0, ""},
+      {"length beyond the file", packoctets(4, 32, 32, img, 999999999999999LL), 0, ""},
       {"truncated image", Octets(bon.begin(), bon.begin() + 200), 0, bitmap},
-      {"not an image", pack(4, 32, 32, Octets(500, 'z')), 0, bitmap},
+      {"not an image", packoctets(4, 32, 32, Octets(500, 'z')), 0, bitmap},
       {"shuffled, not a pack", packformat::melanger(Octets(400, 'q')), 1, ""},
   };
   for (auto &c : cas) {

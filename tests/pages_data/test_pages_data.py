@@ -2,6 +2,8 @@
 """The built page files: present in all eleven languages, written in the
 game's mark-up (Latin-1, known tags, balanced sections) and small enough for
 the room their screen gives them. The launcher's help page is UTF-8 HTML.
+The manual and the about pages scroll, so they have no room to fit; their
+pictures are checked here as files (test_pages_documents draws them).
 
 Heights are estimated with Pillow and the DejaVu fonts at the game's point
 sizes, laying the text out the way the page renderer does (vertical space
@@ -15,7 +17,7 @@ import sys
 import tempfile
 import unittest
 
-from PIL import ImageFont
+from PIL import Image, ImageFont
 
 SOURCE = os.environ.get("VERBOLIX_SOURCE_DIR",
                         os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -27,7 +29,8 @@ LANGS = range(11)
 ROOM = 340  # height left for a page between its screen's heading and footer
 
 SECTIONED = {"introniveau": "@niv", "perso": "@per"}
-GAME_KINDS = ("introniveau", "perso", "attrib")
+GAME_KINDS = ("introniveau", "perso", "attrib", "manual", "apropos")
+DOCUMENTS = ("manual", "apropos")
 HELP_KINDS = ("intro",)
 TAG_SPACE = {"P": 10, "BR": 10, "H1": 30, "H2": 20, "H2 ALIGN=CENTER": 20,
              "H3": 20, "H3 ALIGN=CENTER": 20}
@@ -187,7 +190,7 @@ class GamePages(unittest.TestCase):
 
     def test_each_screenful_fits_its_room(self):
         worst = {}
-        for kind in GAME_KINDS:
+        for kind in LAYOUTS:
             for lang in LANGS:
                 for n, part in enumerate(game_page_parts(kind, lang), 1):
                     for layout in LAYOUTS[kind]:
@@ -205,6 +208,44 @@ class GamePages(unittest.TestCase):
         self.assertGreater(lines, 5)
         h = page_height(["<H2>Title</H2>", f"<P>{long}</P>", "text without a tag"], INTRO_LAYOUT)
         self.assertEqual(h, 20 + sum(font("S", 23).getmetrics()) + 10 + lines * sum(body.getmetrics()))
+
+
+def pictures(kind, lang):
+    return re.findall(r'^<IMG (?:ALIGN=\w+ )?SRC="([^"]+)">', read(kind, lang).decode("latin-1"), re.M)
+
+
+class Documents(unittest.TestCase):
+    def test_same_pictures_in_every_language_as_rgb_png_files(self):
+        for kind in DOCUMENTS:
+            first = pictures(kind, 0)
+            self.assertTrue(first, kind)
+            for lang in LANGS:
+                self.assertEqual(pictures(kind, lang), first, f"{kind} {lang}")
+            for path in set(first):
+                with self.subTest(path=path), Image.open(os.path.join(DATA, path)) as img:
+                    # The renderer blits pictures as they are: no palette, no alpha.
+                    self.assertEqual(img.format, "PNG")
+                    self.assertEqual(img.mode, "RGB")
+
+    def test_headings_fit_on_one_line(self):
+        # A heading wider than the text is split after a word; keep them short.
+        # The readers' text runs from x 8 to 640 - (32 + 18).
+        fonts, width = INFO_LAYOUT[0], 640 - (32 + 18) - 8
+        for kind in DOCUMENTS:
+            for lang in LANGS:
+                for line in read(kind, lang).decode("latin-1").split("\n"):
+                    m = re.match(r"^<(H1|H2)>([^<]*)<", line)
+                    if m:
+                        with self.subTest(kind=kind, lang=lang, heading=m.group(2)):
+                            f = font(*fonts[0 if m.group(1) == "H1" else 1])
+                            self.assertEqual(line_count(m.group(2), f, width), 1)
+
+    def test_the_manual_shows_every_special_object_and_every_enemy_kind(self):
+        names = set(pictures("manual", 1))
+        shown = {int(n) for p in names for n in re.findall(r"\d+", p) if "/obj" in p}
+        self.assertEqual(shown, set(range(27, 56)))
+        for kind in ("voleurs", "rodeurs", "poursuivants", "patrouilles", "tireurs", "missiles", "perceuse"):
+            self.assertIn(f"images/manuel/{kind}.png", names)
 
 
 class _Html(html.parser.HTMLParser):
@@ -299,6 +340,33 @@ class Builder(unittest.TestCase):
                 self.assertNotEqual(code, 0)
                 self.assertEqual(written, [])
                 self.assertTrue(err.strip())
+        picture = '<IMG ALIGN=LEFT SRC="images/manuel/obj27.png">'
+        other = '<IMG ALIGN=LEFT SRC="images/manuel/obj42.png">'
+        centred = '<IMG ALIGN=CENTER SRC="images/manuel/titre.png">'
+        # The first language's page of each case; the other ten are good.
+        doc_cases = {
+            "text after a picture": picture + "shown nowhere\n<P>Text.</P>",
+            "picture outside images/": '<IMG SRC="../secret.png">\n<H2>Next</H2>',
+            "pictures differ between languages": other + "\n<P>Text.</P>",
+            # what the renderer would draw beside or over a left picture
+            "second paragraph beside a picture": picture + "\n<P>Text.</P>\n<P>More.</P>",
+            "picture without its paragraph": picture + "\n" + picture + "\n<P>Text.</P>",
+            "heading over a picture": picture + "\n<H2>Next</H2>\n<P>Text.</P>",
+            "text at a centred picture's edge": centred + "\n<P>Text.</P>",
+        }
+        good = picture + "\n<P>Text.</P>\n" + other + "\n<P>Text.</P>\n<H2>Next</H2>\n<P>Text.</P>"
+        langs = ["fr", "en", "it", "de", "es", "sv", "ru", "la", "pl", "hu", "pt"]
+
+        def document(first):
+            return "\n".join(f"[{k}]\n<H1>Title</H1>\n{first if i == 0 else good}" for i, k in enumerate(langs))
+        for name, first in doc_cases.items():
+            with self.subTest(name):
+                code, written, err = self.build(document(first), kind="manual")
+                self.assertNotEqual(code, 0)
+                self.assertEqual(written, [])
+                self.assertTrue(err.strip())
+        code, written, err = self.build(document(good), kind="manual")
+        self.assertEqual((code, len(written)), (0, 11), err)
         code, written, _ = self.build("[fr]\ntitle: Aide\n<p>x</p>\n", kind="intro")
         self.assertNotEqual(code, 0)  # ten languages missing
         self.assertEqual(written, [])

@@ -114,10 +114,10 @@ TEST(HudPlan, GroupsStandWhereTheTopBandPutsThem) {
 }
 
 TEST_F(Logiciel, HudSpritesTakeTheCharacterAndValues) {
-  const packjeu ind{outils::pack(outils::feuille(1, 12, 40, 40), 12, 40, false), {40, 40, 512, 64}};
-  const packjeu gain{outils::pack(outils::feuille(2, 12, 40, 40), 12, 40, false), {40, 40, 512, 64}};
-  const packjeu perte{outils::pack(outils::feuille(4, 12, 40, 40), 12, 40, false), {40, 40, 512, 64}};
-  const packjeu plc{outils::pack(outils::feuille(3, 11, 16, 24), 11, 16, false), {16, 24, 256, 32}};
+  const pack ind{outils::pack(outils::feuille(1, 12, 40, 40), 12, 40, false), {40, 40, 512, 64}};
+  const pack gain{outils::pack(outils::feuille(2, 12, 40, 40), 12, 40, false), {40, 40, 512, 64}};
+  const pack perte{outils::pack(outils::feuille(4, 12, 40, 40), 12, 40, false), {40, 40, 512, 64}};
+  const pack plc{outils::pack(outils::feuille(3, 11, 16, 24), 11, 16, false), {16, 24, 256, 32}};
   SDL_Surface *s = toile();
   indicateurs h;
   ASSERT_TRUE(hudcreer(s, &h, ind, gain, perte, plc, 3, 4, 2, 305, 125));
@@ -169,7 +169,7 @@ TEST_F(Logiciel, HudSpritesTakeTheCharacterAndValues) {
   spriteliberer(seul);
   spritesliberer(h.liste);
   SDL_FreeSurface(s);
-  for (const packjeu *p : {&ind, &gain, &perte, &plc}) pixelmapsliberer(p->liste);
+  for (const pack *p : {&ind, &gain, &perte, &plc}) pixelmapsliberer(p->liste);
 }
 
 // ---------------------------------------------------------------- decor

@@ -101,7 +101,7 @@ uint32_t bande(int x, int y) { return static_cast<uint32_t>((0x80 | y >> 8) << 1
 
 struct Bandes : EcranJeu {
   uint32_t texture = 0;
-  packjeu ind, gain, perte, plc, lettres, mini;
+  pack ind, gain, perte, plc, lettres, mini;
   indicateurs h;
   void SetUp() override {
     EcranJeu::SetUp();
@@ -121,7 +121,7 @@ struct Bandes : EcranJeu {
   void TearDown() override {
     spritesliberer(h.liste);
     glDeleteTextures(1, &texture);
-    for (packjeu *p : {&ind, &gain, &perte, &plc, &lettres, &mini}) pixelmapsliberer(p->liste);
+    for (pack *p : {&ind, &gain, &perte, &plc, &lettres, &mini}) pixelmapsliberer(p->liste);
   }
 };
 
@@ -263,7 +263,7 @@ namespace {
 struct Niveau {
   std::string ancien, temporaire;
   packsjeu pk;
-  packjeu fonds;
+  pack fonds;
   pixelmap *fondcurseur = nullptr;
   int fondindex = 1;
   police *p = nullptr;
@@ -272,9 +272,9 @@ struct Niveau {
   char cible[MOTTAILLE] = {}, mot[MOTTAILLE] = {}, motprecedent[MOTTAILLE] = {};
   jeuniveau j;
   scenejeu sc;
-  packjeu missiles, explosion, elephants;
+  pack missiles, explosion, elephants;
 
-  void charger(packjeu &pj, packmetrique *m, const std::string &chemin, int cle, int mode = 0) {
+  void charger(pack &pj, packmetrique *m, const std::string &chemin, int cle, int mode = 0) {
     pixelmapscharger(mode, chemin.c_str(), temporaire.c_str(), cle, &pj.liste, &pj.m.cellulelargeur,
                      &pj.m.cellulehauteur, &pj.m.feuillelargeur, &pj.m.feuillehauteur);
     ASSERT_NE(pj.liste, nullptr) << chemin;
@@ -379,7 +379,7 @@ struct Niveau {
     scenefermer(&sc);
     scenetexturesliberer(&sc);
     jeuliberer(j);
-    for (packjeu *q : {&pk.blocs, &pk.objets, &pk.ennemis, &pk.joueur, &pk.lettres, &pk.lettresmini, &pk.indicateur,
+    for (pack *q : {&pk.blocs, &pk.objets, &pk.ennemis, &pk.joueur, &pk.lettres, &pk.lettresmini, &pk.indicateur,
                        &pk.gain, &pk.perte, &pk.anim, &pk.plc, &missiles, &explosion, &elephants, &fonds})
       q->liste = pixelmapsliberer(q->liste);
     policefermer(p);
@@ -547,7 +547,7 @@ TEST_F(EcranJeu, FrameDrawsThePlayerBehindAnEnemyInFrontAndBlinks) {
   spriteliberer(sc.joueur);
   sc.joueur = nullptr;
   decorliberer(g);
-  for (packjeu *q : {&pk.blocs, &pk.objets, &pk.joueur}) pixelmapsliberer(q->liste);
+  for (pack *q : {&pk.blocs, &pk.objets, &pk.joueur}) pixelmapsliberer(q->liste);
   pixelmapsliberer(ennemis);
   pixelmapsliberer(missiles);
 }

@@ -422,6 +422,8 @@ TEST_F(Sons, ShutDownReleasesEverythingAndCloses) {
   etatson son;
   sonniveauchanger(2, -1, son, 0);
   sonarreter(son);
+  musiquesarreter(son);
+  sonfermer(son);
   EXPECT_EQ(son.ouvert, 0);
   EXPECT_EQ(ouvertures(), 0);
   EXPECT_EQ(effetsremplis(), 0);

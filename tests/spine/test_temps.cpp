@@ -1,3 +1,5 @@
+#include "evenements.h"
+#include "evenementsfaux.h"
 #include "temps.h"
 
 #include <gtest/gtest.h>
@@ -23,29 +25,10 @@ int sourcetest(SDL_Event *e, int) {
   return 1;
 }
 
-SDL_Event touche(Uint8 type, SDLKey k) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = k;
-  return e;
-}
-SDL_Event evenement(Uint8 type) {
-  SDL_Event e{};
-  e.type = type;
-  return e;
-}
-SDL_Event chapeau(Uint8 valeur) {
-  SDL_Event e{};
-  e.type = SDL_JOYHATMOTION;
-  e.jhat.value = valeur;
-  return e;
-}
-SDL_Event bouton(Uint8 n) {
-  SDL_Event e{};
-  e.type = SDL_JOYBUTTONUP;
-  e.jbutton.button = n;
-  return e;
-}
+using faux::chapeau;
+using faux::evenement;
+using faux::touche;
+SDL_Event bouton(Uint8 n) { return faux::manette(SDL_JOYBUTTONUP, n); }
 
 struct Seams : ::testing::Test {
   void SetUp() override {

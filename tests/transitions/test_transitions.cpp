@@ -8,6 +8,8 @@
 #include "affichage.h"
 #include "effets.h"
 #include "sons.h"
+#include "evenements.h"
+#include "evenementsfaux.h"
 #include "temps.h"
 #include "textures.h"
 #include "transitions.h"
@@ -71,18 +73,8 @@ int evenementfaux(SDL_Event *e, int) {
   return 1;
 }
 
-SDL_Event touche(Uint8 type, SDLKey k) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.type = type;
-  e.key.keysym.sym = k;
-  return e;
-}
-SDL_Event evenement(Uint8 type) {
-  SDL_Event e{};
-  e.type = type;
-  return e;
-}
+using faux::evenement;
+using faux::touche;
 
 } // namespace
 

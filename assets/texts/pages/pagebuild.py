@@ -6,10 +6,13 @@ One source per page kind holds all eleven languages, each opened by a line
 pt). Lines starting with "#" before the first language are comments.
 
 Kinds:
-  game pages (introniveau, perso, attrib): the lines are the game's mark-up,
-      one tag at the start of each line, written as Latin-1 with the letters
-      Latin-1 lacks transliterated (the game draws its texts as Latin-1).
-      Section markers ("@niv1", "@per3"...) are copied as they stand.
+  game pages (introniveau, perso, attrib, manual, apropos): the lines are the
+      game's mark-up, one tag at the start of each line, written as Latin-1
+      with the letters Latin-1 lacks transliterated (the game draws its texts
+      as Latin-1). Section markers ("@niv1", "@per3"...) are copied as they
+      stand. The pictures a page names (IMG tags, paths inside the data
+      directory) must be the same, in the same order, in every language: the
+      illustrations belong to the document, not to one translation.
   browser pages (intro: the launcher's help page; accueil: the game's home
       page, opened by the launcher's web link): the first line of a language
       is "title: ...", the rest is the body of an ordinary UTF-8 HTML page
@@ -35,15 +38,30 @@ MAX_LINE = 2047  # the renderer's line buffer keeps 2047 bytes and its terminato
 TAGS = ("P", "BR", "H1", "H2", "H2 ALIGN=CENTER", "H3", "H3 ALIGN=CENTER")
 IMG = re.compile(r'^IMG (ALIGN=LEFT |ALIGN=CENTER )?SRC="[^"]+"$')
 # Game pages and, for those made of sections, the marker and the count.
-GAME_KINDS = {"introniveau": ("@niv", 8), "perso": ("@per", 8), "attrib": (None, 0)}
+GAME_KINDS = {"introniveau": ("@niv", 8), "perso": ("@per", 8), "attrib": (None, 0),
+              "manual": (None, 0), "apropos": (None, 0)}
 HTML_KINDS = ("intro", "accueil")
+PICTURE_DIR = "images/"
 HTML_LANG = {"la": "es-419"}
 # French ligatures Latin-1 lacks, on top of the message files' transliteration.
 EXTRA = {"œ": "oe", "Œ": "OE"}
+NBSP = "\u00a0"
 
 
 def to_latin1_text(text):
-    return msgbuild.transliterate("".join(EXTRA.get(ch, ch) for ch in text))
+    # The message files' transliteration turns a no-break space into a blank;
+    # pages keep it (see french_spaces).
+    text = "".join(EXTRA.get(ch, ch) for ch in text)
+    return NBSP.join(msgbuild.transliterate(part) for part in text.split(NBSP))
+
+
+def french_spaces(text):
+    """French puts a space before : ; ! ? » and after «. The renderer breaks
+    lines at bytes up to 32 only, so a no-break space there (Latin-1 0xA0,
+    drawn as a blank) keeps the sign on the line of its word instead of
+    letting it start the next line."""
+    text = re.sub(r" ([:;!?»])", NBSP + r"\1", text)
+    return text.replace("« ", "«" + NBSP)
 
 
 def read_source(path):
@@ -74,12 +92,19 @@ def read_source(path):
 
 
 def check_tag_line(line, where):
+    """Checks one page line; gives the path of its picture, if it names one."""
     m = re.match(r"^<([^>]*)>(.*)$", line)
     if not m:
         sys.exit(f"{where}: a page line must start with a tag: {line!r}")
     tag, rest = m.group(1), m.group(2)
     if IMG.match(tag):
-        return
+        path = tag.split('"')[1]
+        # The renderer ignores anything after the picture: keep it that way here.
+        if rest.strip():
+            sys.exit(f"{where}: text after a picture is never shown: {rest!r}")
+        if not path.startswith(PICTURE_DIR) or ".." in path or path.strip() != path:
+            sys.exit(f"{where}: a picture lies in {PICTURE_DIR} of the data directory: {path!r}")
+        return path
     if tag not in TAGS:
         sys.exit(f"{where}: unknown tag <{tag}>")
     if tag == "BR":
@@ -91,11 +116,42 @@ def check_tag_line(line, where):
         sys.exit(f"{where}: the text of <{tag}> must end with {close} and hold no other '<'")
     if not rest[: -len(close)].strip():
         sys.exit(f"{where}: empty <{tag}>")
+    return None
 
 
-def build_game_page(kind, lines, where_prefix):
+def check_beside_picture(line, beside, where):
+    """Where the renderer puts the text after a picture. A left picture runs
+    beside one paragraph, and the renderer keeps the text indented one line
+    past the picture's end, so whatever follows that paragraph would start
+    beside the picture: only another picture or a heading that goes back to
+    the margin (H1, H2, a centred one) may follow. After a centred or plain
+    picture the text starts at the picture's left edge until the next H1 or
+    H2: a heading must follow at once. Gives the state after this line:
+    None, "picture" (a left picture), "text" (its paragraph), "moved"."""
+    tag = line[1:line.index(">")]
+    if beside == "picture" and tag not in ("P", "H3"):
+        sys.exit(f"{where}: a left picture needs its paragraph first")
+    if tag.startswith("IMG ALIGN=LEFT"):
+        return "picture"
+    if tag.startswith("IMG "):
+        return "moved"
+    if tag in ("H1", "H2") or tag.endswith("ALIGN=CENTER"):
+        return None
+    if beside == "moved":
+        sys.exit(f"{where}: after a centred picture the text would start at its left edge; "
+                 "put a H1 or H2 first")
+    if beside == "text":
+        sys.exit(f"{where}: this line would start beside the picture above; "
+                 "give it its own picture or a heading first")
+    return "text" if beside == "picture" and tag == "P" else beside
+
+
+def build_game_page(kind, lang, lines, where_prefix):
+    """The page's bytes and the pictures it names, in order."""
     marker, count = GAME_KINDS[kind]
     out = []
+    pictures = []
+    beside = None  # None, "picture" (a left picture), "text" (its paragraph laid out)
     open_section = None
     seen = []
     for lineno, line in lines:
@@ -115,7 +171,12 @@ def build_game_page(kind, lines, where_prefix):
             continue
         if marker and open_section is None:
             sys.exit(f"{where}: page text outside a section")
-        check_tag_line(text, where)
+        picture = check_tag_line(text, where)
+        beside = check_beside_picture(text, beside, where)
+        if picture:
+            pictures.append(picture)
+        elif lang == "fr":
+            text = french_spaces(text)
         out.append(to_latin1_text(text))
     if open_section is not None:
         sys.exit(f"{where_prefix}: section {open_section} is never closed")
@@ -130,7 +191,9 @@ def build_game_page(kind, lines, where_prefix):
         if len(encoded) > MAX_LINE:
             sys.exit(f"{where_prefix}: a line of {len(encoded)} bytes, over {MAX_LINE}")
         data += encoded + b"\n"
-    return bytes(data)
+    if not data:
+        sys.exit(f"{where_prefix}: the page is empty")
+    return bytes(data), pictures
 
 
 HELP_STYLE = """body { font-family: "DejaVu Sans", sans-serif; max-width: 46em; margin: 2em auto;
@@ -164,12 +227,17 @@ def main():
         sys.exit(f"unknown page kind {kind}")
     blocks = read_source(source)
     pages = []
+    first_pictures = None
     for number, lang in enumerate(LANGS):
         where = f"{source} [{lang}]"
         if kind in HTML_KINDS:
             data = build_help_page(lang, blocks[lang], where)
         else:
-            data = build_game_page(kind, blocks[lang], where)
+            data, pictures = build_game_page(kind, lang, blocks[lang], where)
+            if first_pictures is None:
+                first_pictures = pictures
+            elif pictures != first_pictures:
+                sys.exit(f"{where}: pictures {pictures}, but [{LANGS[0]}] has {first_pictures}")
         pages.append((os.path.join(outdir, f"vblx_{kind}{number}.html"), data))
     # Written only once every language has passed its checks.
     for path, data in pages:

@@ -133,12 +133,3 @@ char *chaineelaguer(char *s) {
   if (debut > 0) std::memmove(s, s + debut, n - debut + 1);
   return s;
 }
-
-int surfaceattribut(const SDL_Surface *s, int selecteur) {
-  switch (selecteur) {
-  case 0: return s->h;
-  case 4: return s->format->BitsPerPixel;
-  case 8: return s->w;
-  default: return -1;
-  }
-}

@@ -3,6 +3,7 @@
 #include "effets.h"
 #include "erreur.h"
 #include "sons.h"
+#include "evenements.h"
 #include "temps.h"
 #include "textures.h"
 

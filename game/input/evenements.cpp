@@ -1,33 +1,21 @@
-#include "temps.h"
+#include "evenements.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include "temps.h"
 
 namespace {
 
+int evenementsdl(SDL_Event *e, int bloquer) { return bloquer ? SDL_WaitEvent(e) : SDL_PollEvent(e); }
 uint32_t horlogesdl() { return SDL_GetTicks(); }
 
-int evenementsdl(SDL_Event *e, int bloquer) { return bloquer ? SDL_WaitEvent(e) : SDL_PollEvent(e); }
-
-HorlogeFonction horloge = horlogesdl;
 EvenementFonction source = evenementsdl;
 
 } // namespace
 
-void horlogefixer(HorlogeFonction f) { horloge = f != nullptr ? f : horlogesdl; }
 void evenementsfixer(EvenementFonction f) { source = f != nullptr ? f : evenementsdl; }
+void horlogesdlinstaller() { horlogefixer(horlogesdl); }
 
-uint32_t horlogelire() { return horloge(); }
 int evenementlire(SDL_Event *e) { return source(e, 0); }
 int evenementattendre(SDL_Event *e) { return source(e, 1); }
-
-void attendre(int n) {
-  // Single precision, as the target has always been computed.
-  const float cible = static_cast<float>(n) / 50.0f * 1000.0f + static_cast<float>(horlogelire());
-  while (static_cast<float>(horlogelire()) < cible) {
-  }
-}
 
 int evenementsvider() {
   SDL_Event e;
@@ -46,14 +34,19 @@ int entreetester() {
     case SDLK_ESCAPE:
     case SDLK_SPACE:
     case SDLK_RIGHT:
-    case SDLK_LEFT: return 1;
-    default: return 0;
+    case SDLK_LEFT:
+      return 1;
+    default:
+      return 0;
     }
   case SDL_MOUSEBUTTONUP:
   case SDL_JOYBUTTONUP:
-  case SDL_QUIT: return 1;
-  case SDL_JOYHATMOTION: return e.jhat.value == SDL_HAT_RIGHT ? 1 : 0;
-  default: return 0;
+  case SDL_QUIT:
+    return 1;
+  case SDL_JOYHATMOTION:
+    return e.jhat.value == SDL_HAT_RIGHT ? 1 : 0;
+  default:
+    return 0;
   }
 }
 
@@ -72,22 +65,36 @@ int entreeattendre(int *annuler) {
     case SDL_KEYUP:
       switch (e.key.keysym.sym) {
       case SDLK_ESCAPE:
-      case SDLK_BACKSPACE: choix = ANNULATION; break;
+      case SDLK_BACKSPACE:
+        choix = ANNULATION;
+        break;
       case SDLK_SPACE:
       case SDLK_RETURN:
-      case SDLK_RIGHT: choix = SUITE; break;
-      case SDLK_LEFT: choix = RETOUR; break;
-      default: break;
+      case SDLK_RIGHT:
+        choix = SUITE;
+        break;
+      case SDLK_LEFT:
+        choix = RETOUR;
+        break;
+      default:
+        break;
       }
       break;
-    case SDL_MOUSEBUTTONUP: choix = SUITE; break;
-    case SDL_JOYBUTTONUP: choix = e.jbutton.button == 4 ? ANNULATION : SUITE; break;
-    case SDL_QUIT: choix = ANNULATION; break;
+    case SDL_MOUSEBUTTONUP:
+      choix = SUITE;
+      break;
+    case SDL_JOYBUTTONUP:
+      choix = e.jbutton.button == 4 ? ANNULATION : SUITE;
+      break;
+    case SDL_QUIT:
+      choix = ANNULATION;
+      break;
     case SDL_JOYHATMOTION:
       if (e.jhat.value == SDL_HAT_RIGHT) choix = SUITE;
       if (e.jhat.value == SDL_HAT_LEFT) choix = RETOUR;
       break;
-    default: break;
+    default:
+      break;
     }
   }
   evenementsvider();
@@ -96,17 +103,4 @@ int entreeattendre(int *annuler) {
     return 1;
   }
   return choix == RETOUR ? 1 : 0;
-}
-
-int hasard(int lo, int hi) {
-  char chiffres[16];
-  std::snprintf(chiffres, sizeof chiffres, "%u", horlogelire());
-  const int n = static_cast<int>(std::strlen(chiffres));
-  if (n <= 2) return lo;
-  int d = std::abs((chiffres[n - 1] - '0') - (chiffres[n - 3] - '0'));
-  const int r = hi - lo + 1;
-  if (r < 1) return lo; // callers always give hi >= lo
-  while (d < lo) d += r;
-  while (d > hi) d -= r;
-  return d;
 }

@@ -15,7 +15,7 @@ namespace {
 
 // A pack loaded as surfaces for the capture, released with the holder.
 struct packsurface {
-  packjeu p;
+  pack p;
   packsurface(const char *chemin, int32_t cle, const char *temporaire) {
     pixelmapscharger(1, chemin, temporaire, cle, &p.liste, &p.m.cellulelargeur, &p.m.cellulehauteur,
                      &p.m.feuillelargeur, &p.m.feuillehauteur);
@@ -168,9 +168,9 @@ SDL_Surface *ecranjeucapturer(SDL_Surface *ecran, cellule *textes, police *p, in
   // The HUD with its icons at rest, and the word panel.
   indicateurs ind;
   const int caractere = imagejoueur >= 1 ? (imagejoueur - 1) / 16 + 1 : 1;
-  if (hudcreer(s, &ind, indicateur.p, packjeu{}, packjeu{}, plc.p, caractere, vies, cles, score, temps))
+  if (hudcreer(s, &ind, indicateur.p, pack{}, pack{}, plc.p, caractere, vies, cles, score, temps))
     spritesliberer(ind.liste);
-  const packjeu &l = lettres.p, &m = mini.p;
+  const pack &l = lettres.p, &m = mini.p;
   panneaudessiner(s, l.liste, l.m.cellulelargeur, l.m.cellulehauteur, static_cast<float>(l.m.feuillelargeur),
                   static_cast<float>(l.m.feuillehauteur), m.liste, m.m.cellulelargeur, m.m.cellulehauteur,
                   static_cast<float>(m.m.feuillelargeur), static_cast<float>(m.m.feuillehauteur), cible, mot,

@@ -4,13 +4,11 @@
 
 #include "records.h"
 
-#include <SDL/SDL_mixer.h>
 #include <cstdint>
 
-struct packmetrique {
-  int cellulelargeur, cellulehauteur; // cell size
-  int feuillelargeur, feuillehauteur; // sheet (texture) size
-};
+// The music is only pointed at here: the play state builds without SDL.
+struct _Mix_Music;
+typedef struct _Mix_Music Mix_Music;
 
 struct etatjeu_t {
   // Display

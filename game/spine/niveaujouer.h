@@ -29,10 +29,5 @@ void niveauclasser(partie_t &p, int resultat);
 // player resumes at.
 void niveauconclure(partie_t &p, int retourfin);
 
-// The start-up's packs that the play screen draws as textures (letters,
-// digits, indicators, player, explosion, drill, missiles). Textures die with
-// the display mode, so the fullscreen toggle releases and reloads them.
-void packsjeuliberer(partie_t &p);
-void packsjeucharger(partie_t &p);
 // The level's tile, enemy and object packs ("blocs/" + the record's names).
 void niveaupackscharger(partie_t &p);

@@ -50,8 +50,8 @@ hudplan hudplanifier(int iw, int dw, int dh) {
   return p;
 }
 
-bool hudcreer(SDL_Surface *destination, indicateurs *ind, const packjeu &indicateur, const packjeu &gain,
-              const packjeu &perte, const packjeu &plc, int caractere, int vies, int cles, int score, int temps) {
+bool hudcreer(SDL_Surface *destination, indicateurs *ind, const pack &indicateur, const pack &gain,
+              const pack &perte, const pack &plc, int caractere, int vies, int cles, int score, int temps) {
   *ind = indicateurs{};
   const int iw = indicateur.m.cellulelargeur, ih = indicateur.m.cellulehauteur;
   const int dw = plc.m.cellulelargeur, dh = plc.m.cellulehauteur;
@@ -136,7 +136,7 @@ void scenesprites(scenejeu *sc, SDL_Surface *ecran, const packsjeu *pk, int cara
   etatjeu.popupdelai = 0;
   etatjeu.marquevies = etatjeu.marquecles = etatjeu.marquescore = 0;
 
-  const packjeu &j = pk->joueur;
+  const pack &j = pk->joueur;
   float x, y;
   joueurposition(pk, &x, &y);
   sc->joueur = spritecellulecreer(ecran, j.liste, imagejoueur - 1, x, y, fl(j.m.feuillelargeur), fl(j.m.feuillehauteur),
@@ -178,7 +178,7 @@ void joueurafficher(scenejeu *sc, const packsjeu *pk, bool visible) {
   float x, y;
   joueurposition(pk, &x, &y);
   transparenceactiver();
-  const packjeu &j = pk->joueur;
+  const pack &j = pk->joueur;
   if (visible && sc->joueur != nullptr)
     spriteafficher(nullptr, sc->joueur, x, y, fl(j.m.feuillelargeur), fl(j.m.feuillehauteur));
   if (etatjeu.popupactif && etatjeu.popup != nullptr)
@@ -244,12 +244,12 @@ void frameafficher(scenejeu *sc, const packsjeu *pk, const imagejeu *im) {
                       fl(pk->plc.m.feuillelargeur), fl(pk->plc.m.feuillehauteur));
   etatjeu.curseurplc = curseurvies;
   etatjeu.indexplc = indexvies;
-  const packjeu &l = pk->lettres, &m = pk->lettresmini;
+  const pack &l = pk->lettres, &m = pk->lettresmini;
   panneauafficher(sc->bandeau, fl(sc->bandeaul), fl(sc->bandeauh), l.liste, l.m.cellulelargeur, l.m.cellulehauteur,
                   fl(l.m.feuillelargeur), fl(l.m.feuillehauteur), m.liste, m.m.cellulelargeur, m.m.cellulehauteur,
                   fl(m.m.feuillelargeur), fl(m.m.feuillehauteur), im->cible, im->mot, etatjeu.sensmot);
 
-  const packjeu &b = pk->blocs, &o = pk->objets;
+  const pack &b = pk->blocs, &o = pk->objets;
   decorafficher(im->premiere, b.liste, o.liste, b.m.cellulelargeur, b.m.cellulehauteur, b.m.feuillelargeur,
                 b.m.feuillehauteur, o.m.cellulelargeur, o.m.cellulehauteur, o.m.feuillelargeur, o.m.feuillehauteur, vh,
                 etatjeu.decalagex, etatjeu.decalagey, 1, im->objets);

@@ -8,8 +8,10 @@
 
 #include "listes.h"
 
-#include <SDL/SDL.h>
 #include <cstdint>
+
+// Surfaces are only pointed at here: the records build without SDL.
+struct SDL_Surface;
 
 struct decor; // a cell of the level grid (play/decor.h)
 
@@ -79,6 +81,18 @@ struct ennemi {
   ennemi *suivant;
 };
 
+// The sizes an image pack was loaded with.
+struct packmetrique {
+  int cellulelargeur, cellulehauteur; // cell size
+  int feuillelargeur, feuillehauteur; // sheet (texture) size
+};
+
+// A loaded image pack: its cells and their sizes.
+struct pack {
+  pixelmap *liste = nullptr;
+  packmetrique m{};
+};
+
 pixelmap *pixelmapcreer(uint32_t texture, SDL_Surface *surface, int32_t x, int32_t y, uint32_t partage, int32_t cle);
 sprite *spritecreer(uint32_t texture, SDL_Surface *surface, int32_t sourcex, int32_t sourcey, uint32_t partage,
                     int32_t cle, int32_t reserve0, float x, float y, int32_t largeur, int32_t hauteur,
@@ -104,6 +118,3 @@ ennemi *ennemistrier(ennemi *premier);
 // String helpers.
 char *chaineinverser(char *s);  // reverses in place
 char *chaineelaguer(char *s);   // removes leading and trailing codes below 33
-
-// Surface attribute: 0 height, 4 bits per pixel, 8 width, -1 otherwise.
-int surfaceattribut(const SDL_Surface *s, int selecteur);

@@ -3,12 +3,13 @@
 #include "affichage.h"
 #include "capturejeu.h"
 #include "ecranjeu.h"
-#include "ecransprovisoires.h"
+#include "ecrans.h"
 #include "effets.h"
 #include "erreur.h"
 #include "logique.h"
 #include "messages.h"
 #include "pixelmaps.h"
+#include "evenements.h"
 #include "temps.h"
 #include "textures.h"
 #include "transitions.h"
@@ -22,45 +23,7 @@
 
 namespace {
 
-constexpr int MODETEXTURE = 0, MODESURFACE = 1;
-constexpr int32_t SANSCLE = -1, CLECOIN = 0;
 constexpr uint32_t PASMS = 4; // one logic step
-
-// The start-up's packs that the play screen draws as textures, with the
-// colour key each was first loaded with and the play-state metrics it feeds.
-struct packtexture {
-  partie_t::pack partie_t::*pack;
-  const char *chemin;
-  int32_t cle;
-  packmetrique etatjeu_t::*metrique; // none: no play-state copy
-};
-const packtexture PACKSPARTAGES[] = {
-    {&partie_t::lettresmini, "blocs/vblx_lettres_mini.lpm", SANSCLE, nullptr},
-    {&partie_t::explosion, "blocs/vblx_explosion.lpm", CLECOIN, &etatjeu_t::explosion},
-    {&partie_t::elephants, "blocs/vblx_elephants.lpm", CLECOIN, &etatjeu_t::elephants},
-    {&partie_t::joueurimages, "blocs/vblx_joueur.lpm", CLECOIN, &etatjeu_t::joueur},
-    {&partie_t::lettres, "blocs/vblx_lettres.lpm", SANSCLE, &etatjeu_t::lettres},
-    {&partie_t::indicateur, "blocs/vblx_indicateur.lpm", CLECOIN, &etatjeu_t::indicateur},
-    {&partie_t::indicateursanim, "blocs/vblx_indicateurs_anim.lpm", CLECOIN, &etatjeu_t::anim},
-    {&partie_t::gain, "blocs/vblx_indicateurs_gain.lpm", CLECOIN, nullptr},
-    {&partie_t::perte, "blocs/vblx_indicateurs_perte.lpm", CLECOIN, nullptr},
-    {&partie_t::plc, "blocs/vblx_plc.lpm", CLECOIN, &etatjeu_t::plc},
-    {&partie_t::missiles, "blocs/vblx_missiles.lpm", CLECOIN, &etatjeu_t::missiles},
-};
-
-void packcharger(const partie_t &p, partie_t::pack &k, int mode, const std::string &chemin, int32_t cle) {
-  k.liste = pixelmapsliberer(k.liste);
-  k.m = packmetrique{};
-  pixelmapscharger(mode, chemin.c_str(), p.cheminpack, cle, &k.liste, &k.m.cellulelargeur, &k.m.cellulehauteur,
-                   &k.m.feuillelargeur, &k.m.feuillehauteur);
-}
-
-void packliberer(partie_t::pack &k) {
-  k.liste = pixelmapsliberer(k.liste);
-  k.m = packmetrique{};
-}
-
-packjeu packjeude(const partie_t::pack &k) { return packjeu{k.liste, k.m}; }
 
 int16_t l16(int v) { return static_cast<int16_t>(v); }
 
@@ -84,28 +47,26 @@ int hauteur() { return etatjeu.ecranhauteur > 0 ? etatjeu.ecranhauteur : ECRANHA
 // every reload).
 void packsremplir(cycle &c) {
   partie_t &p = c.p;
-  c.pk.blocs = packjeude(p.blocsniveau);
-  c.pk.objets = packjeude(p.objets);
-  c.pk.ennemis = packjeude(p.ennemisniveau);
-  c.pk.joueur = packjeude(p.joueurimages);
-  c.pk.lettres = packjeude(p.lettres);
-  c.pk.lettresmini = packjeude(p.lettresmini);
-  c.pk.indicateur = packjeude(p.indicateur);
-  c.pk.gain = packjeude(p.gain);
-  c.pk.perte = packjeude(p.perte);
-  c.pk.anim = packjeude(p.indicateursanim);
-  c.pk.plc = packjeude(p.plc);
+  c.pk.blocs = p.blocsniveau;
+  c.pk.objets = p.objets;
+  c.pk.ennemis = p.ennemisniveau;
+  c.pk.joueur = p.packs.joueurimages;
+  c.pk.lettres = p.packs.lettres;
+  c.pk.lettresmini = p.packs.lettresmini;
+  c.pk.indicateur = p.packs.indicateur;
+  c.pk.gain = p.packs.gain;
+  c.pk.perte = p.packs.perte;
+  c.pk.anim = p.packs.indicateursanim;
+  c.pk.plc = p.packs.plc;
   c.j.packennemis = p.ennemisniveau.liste;
   c.j.packobjets = p.objets.liste;
-  c.j.packmissiles = p.missiles.liste;
-  c.j.packexplosion = p.explosion.liste;
-  c.j.packelephants = p.elephants.liste;
-  c.j.packjoueur = p.joueurimages.liste;
-  c.j.packanim = p.indicateursanim.liste;
+  c.j.packmissiles = p.packs.missiles.liste;
+  c.j.packexplosion = p.packs.explosion.liste;
+  c.j.packelephants = p.packs.elephants.liste;
+  c.j.packjoueur = p.packs.joueurimages.liste;
+  c.j.packanim = p.packs.indicateursanim.liste;
 }
 
-// The current player's record, none when the list is shorter.
-joueur *joueuractuel(const partie_t &p) { return listenieme(p.joueurs, p.joueurcourant); }
 
 SDL_Surface *capturer(cycle &c) {
   partie_t &p = c.p;
@@ -134,9 +95,9 @@ void motciblemontrer(cycle &c, SDL_Surface *capture) {
   const int W = largeur(), H = hauteur();
   SDL_Surface *image = puissancecopier(p, capture);
   if (image == nullptr) return;
-  partie_t::pack grand{}, petit{};
-  packcharger(p, grand, MODESURFACE, "blocs/vblx_lettres.lpm", SANSCLE);
-  packcharger(p, petit, MODESURFACE, "blocs/vblx_lettres_mini.lpm", SANSCLE);
+  pack grand{}, petit{};
+  packcharger(grand, MODESURFACE, "blocs/vblx_lettres.lpm", p.cheminpack, SANSCLE);
+  packcharger(petit, MODESURFACE, "blocs/vblx_lettres_mini.lpm", p.cheminpack, SANSCLE);
   const int n = static_cast<int>(std::strlen(p.motcible));
   const int gl = grand.m.cellulelargeur, gh = grand.m.cellulehauteur;
   const int pl = petit.m.cellulelargeur, ph = petit.m.cellulehauteur;
@@ -163,8 +124,8 @@ void motciblemontrer(cycle &c, SDL_Surface *capture) {
 
 // The pointer goes under the word panel, where a click does nothing.
 void sourisplacer(const partie_t &p) {
-  const int W = etatjeu.lettres.cellulelargeur, w = p.lettresmini.m.cellulelargeur;
-  const int h = p.lettresmini.m.cellulehauteur;
+  const int W = etatjeu.lettres.cellulelargeur, w = p.packs.lettresmini.m.cellulelargeur;
+  const int h = p.packs.lettresmini.m.cellulehauteur;
   const int n = static_cast<int>(std::strlen(p.motcible));
   const int x = 320 + W * n + 20 - ((w + W) * n + 20) / 2;
   const int y = 480 + 2 * h - 46;
@@ -223,8 +184,7 @@ void optionsouvrir(cycle &c) {
   etatjeu.pause = 0;
   SDL_Surface *capture = capturer(c);
   const int langue = p.langue, son = p.son.niveau;
-  etatjeu.quitter = prefspendantjeu(capture, &p.son.niveau, &p.langue, &p.charset, l16(largeur()), l16(hauteur()),
-                                    etatjeu.profondeur, p.son.dossier);
+  etatjeu.quitter = ecransjeu.prefspendantjeu(p, capture);
   sonniveauchanger(p.son.niveau, son, p.son, p.info.musique);
   if (p.langue != langue) {
     policefermer(p.policeprincipale);
@@ -232,7 +192,7 @@ void optionsouvrir(cycle &c) {
     p.mots = listeliberer(p.mots);
     p.mots = messagescharger("texte/mots.msg", p.langue);
     bandeaucreer(p.ecran, p.mots, p.policeprincipale, p.niveau, &c.sc.bandeau, &p.fondcurseur, &p.fondnumero,
-                 p.fond640.m.cellulelargeur, p.fond640.m.cellulehauteur);
+                 p.packs.fond640.m.cellulelargeur, p.packs.fond640.m.cellulehauteur);
   }
   if (capture != nullptr) SDL_FreeSurface(capture);
   sourisplacer(p);
@@ -245,7 +205,7 @@ void basculerliberer(void *contexte) {
   cycle &c = *static_cast<cycle *>(contexte);
   partie_t &p = c.p;
   scenetexturesliberer(&c.sc);
-  packsjeuliberer(p);
+  packstexturesliberer(p.packs);
   niveaupacksliberer(p);
   if (p.setup.pleinecran == 1) { // back to a window: at the place the setup asks for
     std::snprintf(p.environnement, sizeof p.environnement, "SDL_VIDEO_WINDOW_POS=%d,%d", p.setup.fenetrex + 2,
@@ -258,7 +218,7 @@ void basculerrecharger(void *contexte) {
   cycle &c = *static_cast<cycle *>(contexte);
   // The display surface may be a new record after the mode change.
   if (SDL_Surface *ecran = SDL_GetVideoSurface()) c.p.ecran = ecran;
-  packsjeucharger(c.p);
+  packstexturescharger(c.p.packs, c.p.cheminpack);
   niveaupackscharger(c.p);
   packsremplir(c);
 }
@@ -436,7 +396,7 @@ void jouer(cycle &c) {
 bool preparer(cycle &c) {
   partie_t &p = c.p;
   scenebandeaux(&c.sc, p.ecran, p.mots, p.policeprincipale, p.niveau, &p.fondcurseur, &p.fondnumero,
-                p.fond640.m.cellulelargeur, p.fond640.m.cellulehauteur);
+                p.packs.fond640.m.cellulelargeur, p.packs.fond640.m.cellulehauteur);
   const packmetrique &e = p.ennemisniveau.m;
   int a = 0, b = 0;
   const int r = etatjeu.blocs.cellulelargeur > 0 && etatjeu.blocs.cellulehauteur > 0
@@ -458,8 +418,7 @@ bool preparer(cycle &c) {
   SDL_Surface *capture = capturer(c);
   motciblemontrer(c, capture);
   if (p.niveau == 1 && capture != nullptr &&
-      tutoriel(capture, p.langue, l16(largeur()), l16(hauteur()), etatjeu.profondeur, 0, 0, p.joueurcourant, p.joueurs,
-               p.son.dossier) != 0) {
+      ecransjeu.tutoriel(p, capture) != 0) {
     etatjeu.quitter = 1;
     p.retourecran = 1;
   }
@@ -490,23 +449,12 @@ void niveaupackscharger(partie_t &p) {
   const std::string objets = std::string("blocs/") + p.info.objets;
   for (auto [tampon, chemin] : {std::pair{p.cheminpack1, &blocs}, {p.cheminpack2, &ennemis}, {p.cheminpack3, &objets}})
     if (tampon != nullptr) std::snprintf(tampon, partie_t::TRAVAILTAILLE, "%s", chemin->c_str());
-  packcharger(p, p.blocsniveau, MODETEXTURE, blocs, SANSCLE);
-  packcharger(p, p.ennemisniveau, MODETEXTURE, ennemis, CLECOIN);
-  packcharger(p, p.objets, MODETEXTURE, objets, SANSCLE);
+  packcharger(p.blocsniveau, MODETEXTURE, blocs.c_str(), p.cheminpack, SANSCLE);
+  packcharger(p.ennemisniveau, MODETEXTURE, ennemis.c_str(), p.cheminpack, CLECOIN);
+  packcharger(p.objets, MODETEXTURE, objets.c_str(), p.cheminpack, SANSCLE);
   etatjeu.blocs = p.blocsniveau.m;
   etatjeu.ennemis = p.ennemisniveau.m;
   etatjeu.objets = p.objets.m;
-}
-
-void packsjeuliberer(partie_t &p) {
-  for (const packtexture &t : PACKSPARTAGES) packliberer(p.*t.pack);
-}
-
-void packsjeucharger(partie_t &p) {
-  for (const packtexture &t : PACKSPARTAGES) {
-    packcharger(p, p.*t.pack, MODETEXTURE, t.chemin, t.cle);
-    if (t.metrique != nullptr) etatjeu.*t.metrique = (p.*t.pack).m;
-  }
 }
 
 void niveauclasser(partie_t &p, int resultat) {
@@ -564,7 +512,9 @@ void niveaujouer(partie_t &p) {
   c.j.motcible = p.motcible;
   c.j.mot = p.mot;
   c.j.motprecedent = p.motprecedent;
-  c.j.son = &p.son;
+  c.j.effet = [](int n, void *son) { effetdeclencher(n, *static_cast<etatson *>(son), 0); };
+  c.j.niveausonlire = [](void *son) { return static_cast<etatson *>(son)->niveau; };
+  c.j.soncontexte = &p.son;
 
   p.departcolonne = p.info.colonne;
   p.departligne = p.info.ligne;
@@ -610,8 +560,7 @@ void niveaujouer(partie_t &p) {
       niveauclasser(p, resultat);
       SDL_Surface *capture = capturer(c);
       const int retour =
-          finniveau(capture, resultat, p.langue, l16(largeur()), l16(hauteur()), etatjeu.profondeur, 0, 0, p.niveau,
-                    p.scorestemps, p.info.temps - etatjeu.temps, joueuractuel(p), p.cheminpack);
+          ecransjeu.finniveau(p, capture);
       if (capture != nullptr) SDL_FreeSurface(capture);
       niveauconclure(p, retour);
     }

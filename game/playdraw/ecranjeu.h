@@ -12,17 +12,11 @@
 
 #include <SDL/SDL.h>
 
-// A loaded pack and its sizes (cell, and sheet = texture in texture mode).
-struct packjeu {
-  pixelmap *liste = nullptr;
-  packmetrique m{};
-};
-
 // The packs the play screen draws from, all in texture mode; they belong to
 // whoever loaded them (the level cycle and the start-up).
 struct packsjeu {
-  packjeu blocs, objets, ennemis; // the level's tiles, objects and enemies
-  packjeu joueur, lettres, lettresmini, indicateur, gain, perte, anim, plc;
+  pack blocs, objets, ennemis; // the level's tiles, objects and enemies
+  pack joueur, lettres, lettresmini, indicateur, gain, perte, anim, plc;
 };
 
 // Where the HUD elements stand (top band), from the icon width iw, the digit
@@ -42,8 +36,8 @@ hudplan hudplanifier(int iw, int dw, int dh);
 // back buffer for textured packs). The pleased and hurt pictures come from
 // the gain and loss packs (score 1, key 3, character c + 4). Returns false
 // when a sprite could not be allocated (the list is then released).
-bool hudcreer(SDL_Surface *destination, indicateurs *ind, const packjeu &indicateur, const packjeu &gain,
-              const packjeu &perte, const packjeu &plc, int caractere, int vies, int cles, int score, int temps);
+bool hudcreer(SDL_Surface *destination, indicateurs *ind, const pack &indicateur, const pack &gain,
+              const pack &perte, const pack &plc, int caractere, int vies, int cles, int score, int temps);
 
 // What the level keeps for drawing, from its set-up to its end.
 struct scenejeu {

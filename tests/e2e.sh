@@ -1,0 +1,81 @@
+# Sourced by the end-to-end tests of the real Game: a fresh copy of the built
+# data directory, the game on its own virtual screen, waits for what the test
+# needs (a state the game shows, a file), the checks every run shares.
+# Nothing here waits for a fixed time: a wait polls its condition and gives
+# up only after E2E_LIMITE seconds, a bound for a game that hangs, far above
+# what a loaded machine needs.
+E2E_LIMITE=${E2E_LIMITE:-300}
+export ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+e2e_echecs=0
+echec() { echo "FAIL: $*"; e2e_echecs=$((e2e_echecs + 1)); }
+
+# e2e_preparer DATA_DIR: $work/data holds a first start's data (no saves).
+e2e_preparer() {
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cp -r "$1/." "$work/data"
+  rm -f "$work/data/Game" "$work/data/setup" "$work/data/public/Verbolix.setup" "$work/data/texte/Verbolix.prefs" \
+    "$work/data/texte/scores_niveaux.txt" "$work/data/texte/scores_temps.txt"
+  mkdir -p "$work/signaux"
+  export VERBOLIX_SIGNAUX=$work/signaux
+}
+
+# e2e_lancer GAME: the game in the data copy; its pid in $gpid.
+e2e_lancer() {
+  e2e_debut=$SECONDS
+  (cd "$work/data" && exec "$1") >"$work/out.txt" 2>"$work/err.txt" &
+  gpid=$!
+}
+
+# e2e_attendre DESCRIPTION COMMAND...: polls COMMAND until it succeeds; fails
+# (status 1) when the game ends first or the bound is reached.
+e2e_attendre() {
+  local quoi=$1
+  shift
+  while ! "$@"; do
+    if ! kill -0 "$gpid" 2>/dev/null; then
+      echec "the game ended before: $quoi"
+      return 1
+    fi
+    if [ $((SECONDS - e2e_debut)) -gt "$E2E_LIMITE" ]; then
+      echec "not reached after $E2E_LIMITE s: $quoi"
+      return 1
+    fi
+    sleep 0.1
+  done
+  echo "after $((SECONDS - e2e_debut)) s: $quoi"
+}
+
+# The pointer's position "x y".
+e2e_souris() { xdotool getmouselocation 2>/dev/null | sed -E 's/x:([0-9]+) y:([0-9]+).*/\1 \2/'; }
+e2e_souris_en() { [ "$(e2e_souris)" = "$1" ]; }
+e2e_fichier() { [ -e "$1" ]; }
+
+# e2e_finir: waits for the game to end; checks status 0 and no error line.
+e2e_finir() {
+  e2e_attendre "the game ends" e2e_fini
+  if kill -0 "$gpid" 2>/dev/null; then kill "$gpid"; fi
+  wait "$gpid"
+  local status=$?
+  echo "game ended with status $status after $((SECONDS - e2e_debut)) s"
+  [ "$status" = 0 ] || { echec "status $status"; tail -20 "$work/err.txt"; }
+  if grep -q "Error" "$work/out.txt"; then
+    echec "error lines:"
+    cat "$work/out.txt"
+  fi
+}
+e2e_fini() { ! kill -0 "$gpid" 2>/dev/null; }
+
+# No temporary file of the packs, pages or saves is left in the data copy.
+e2e_temporaires() {
+  local f
+  for f in fichier.lpm image.png fichier.lsn son.wav setup.txt prefs.txt scores.txt public/setup.txt texte/prefs.txt \
+    texte/scores.txt texte/ficTmp.html; do
+    [ -e "$work/data/$f" ] && echec "temporary $f left"
+  done
+}
+
+e2e_bilan() {
+  echo "$e2e_echecs failed"
+  [ "$e2e_echecs" = 0 ]
+}
