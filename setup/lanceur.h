@@ -8,6 +8,7 @@
 
 struct cellule;
 class wxHyperlinkCtrl;
+class wxHyperlinkEvent;
 
 // The frame and its controls; the handlers only pass their events on.
 class GUIFrame : public wxFrame {
@@ -35,6 +36,8 @@ protected:
   virtual void OnPlay(wxCommandEvent &event) { event.Skip(); }
   virtual void OnPreferences(wxCommandEvent &event) { event.Skip(); }
   virtual void OnWebSite(wxCommandEvent &event) { event.Skip(); }
+  // The web link; without an override the toolkit opens its address.
+  virtual void OnHomePage(wxHyperlinkEvent &event);
 
 private:
   // Non-virtual trampolines: the events reach the overridden handlers.
@@ -43,6 +46,7 @@ private:
   void jouer(wxCommandEvent &e) { OnPlay(e); }
   void preferences(wxCommandEvent &e) { OnPreferences(e); }
   void web(wxCommandEvent &e) { OnWebSite(e); }
+  void accueil(wxHyperlinkEvent &e) { OnHomePage(e); }
 };
 
 class Verbolix_DemoFrame : public GUIFrame {
@@ -55,6 +59,11 @@ protected:
   void OnPlay(wxCommandEvent &event) override;
   void OnPreferences(wxCommandEvent &event) override;
   void OnWebSite(wxCommandEvent &event) override;
+  void OnHomePage(wxHyperlinkEvent &event) override;
+
+private:
+  // quoi: the message that names what failed.
+  void lancer(const std::string &commande, int quoi);
 };
 
 class Verbolix_DemoApp : public wxApp {
@@ -70,3 +79,16 @@ private:
 std::string commandeaide(int langue);
 std::string adresseweb(int langue);
 std::string commandeweb(int langue);
+// The game's home page shipped in the data directory, and the command that
+// opens it.
+std::string pageaccueil(int langue);
+std::string commandeaccueil(int langue);
+
+// What a command run from the launcher gave: its exit status (127 when the
+// shell found no such program, 128 + n after signal n, -1 when it could not
+// be run) and the last non-blank line it printed.
+struct resultatcommande {
+  int etat = 0;
+  std::string derniereligne;
+};
+resultatcommande executer(const std::string &commande);

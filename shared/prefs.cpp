@@ -13,10 +13,14 @@
 
 namespace {
 
-// Up to four decimal numbers separated by white space; stops at the first
-// thing that is not one. Returns how many were read. Values are clamped to
-// the int range.
-int nombreslire(const char *s, int *valeurs, int max) {
+void copiecourte(char *dest, const char *src) {
+  std::strncpy(dest, src != nullptr ? src : "", 7);
+  dest[7] = '\0';
+}
+
+} // namespace
+
+int prefsnombres(const char *s, int *valeurs, int max) {
   int n = 0;
   while (n < max) {
     char *fin = nullptr;
@@ -30,13 +34,6 @@ int nombreslire(const char *s, int *valeurs, int max) {
   }
   return n;
 }
-
-void copiecourte(char *dest, const char *src) {
-  std::strncpy(dest, src != nullptr ? src : "", 7);
-  dest[7] = '\0';
-}
-
-} // namespace
 
 void prefscharger(const char *chemin, char *nom, char *code, int *niveaumax, joueur **joueurs, int *langue, int *son,
                   int *joueurcourant, int *caractere, int *charset) {
@@ -57,7 +54,7 @@ void prefscharger(const char *chemin, char *nom, char *code, int *niveaumax, jou
       bool fin = tampon[lu - 1] == '\n';
       while (!fin && (r = lecteurligne(&l, reste, sizeof reste)) > 0) fin = reste[r - 1] == '\n';
       int v[4];
-      int n = nombreslire(tampon, v, 4);
+      int n = prefsnombres(tampon, v, 4);
       if (n > 0) *langue = v[0];
       if (n > 1) *son = v[1];
       if (n > 2) *joueurcourant = v[2];

@@ -17,5 +17,10 @@ void prefscharger(const char *chemin, char *nom, char *code, int *niveaumax, jou
 // the old file when it cannot. Returns 1 on success.
 int prefssauve(const char *chemin, int langue, int son, int joueurcourant, int charset, const joueur *joueurs);
 
+// The numbers of the first line as the loader reads them: up to max decimal
+// numbers separated by white space, stopping at the first thing that is not
+// one, clamped to the int range. Returns how many were read.
+int prefsnombres(const char *ligne, int *valeurs, int max);
+
 // The plain text prefssauve stores.
 std::string prefstexte(int langue, int son, int joueurcourant, int charset, const joueur *joueurs);

@@ -2,15 +2,10 @@
 // labels for every language, its title, size, link and pictures, and no
 // toolkit assertion on the way.
 #include "ecran.h"
+#include "fichiers.h"
 #include "lanceur.h"
 
-#include "brouillage.h"
-
 #include <wx/hyperlink.h>
-
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
 
 // The toolkit keeps its caches until the process ends; those are not leaks
 // of ours, and this program checks none.
@@ -23,19 +18,6 @@ std::vector<std::string> assertions;
 void surassertion(const wxString &fichier, int ligne, const wxString &, const wxString &condition,
                   const wxString &message) {
   assertions.push_back((fichier + ":" + std::to_string(ligne) + " " + condition + " " + message).ToStdString());
-}
-
-void stocker(const std::string &chemin, std::string texte, const char *cle) {
-  size_t i = 0;
-  brouiller(reinterpret_cast<unsigned char *>(&texte[0]), texte.size(), cle, &i);
-  std::ofstream(chemin, std::ios::binary) << texte;
-}
-
-std::string lire(const std::string &chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 struct Vue {
@@ -52,7 +34,7 @@ Vue regarder(wxFrame *cadre) {
   for (wxWindow *w : cadre->GetChildren()) {
     if (auto *b = dynamic_cast<wxButton *>(w)) v.boutons.push_back(b->GetLabel().ToStdString(wxConvUTF8));
     if (auto *h = dynamic_cast<wxHyperlinkCtrl *>(w)) {
-      v.lien = h->GetLabel().ToStdString();
+      v.lien = h->GetLabel().ToStdString(wxConvUTF8);
       v.adresse = h->GetURL().ToStdString();
     }
     if (dynamic_cast<wxStaticBitmap *>(w) != nullptr) ++v.images;
@@ -127,14 +109,27 @@ TEST_F(LauncherFrame, ButtonsCarryTheLabelsOfTheStoredLanguage) {
       {3, {"Hilfe", "Spielen", "Einstellungen", "Webseite"}}, {5, {"Hjälp", "Spela", "Inställningar", "Webbplats"}},
       {6, {"Справка", "Играть", "Настройки", "Веб-сайт"}},    {9, {"Súgó", "Játék", "Beállítások", "Weboldal"}},
       {10, {"Ajuda", "Jogar", "Preferências", "Página web"}}, {42, {"", "", "", ""}}};
+  const std::string liens[] = {"Page d'accueil de Verbolix",
+                               "Verbolix home page",
+                               "",
+                               "Verbolix-Startseite",
+                               "",
+                               "Verbolix startsida",
+                               "Домашняя страница Verbolix",
+                               "",
+                               "",
+                               "A Verbolix kezdőlapja",
+                               "Página inicial do Verbolix"};
   for (const auto &c : cas) {
     Vue v = cadrepour(c.langue);
     EXPECT_EQ(v.boutons, c.boutons) << c.langue;
+    EXPECT_EQ(v.lien, c.langue < 11 ? liens[c.langue] : "Verbolix") << c.langue;
     EXPECT_EQ(v.titre, "Verbolix 1.0");
     EXPECT_EQ(v.largeur, 514);
     EXPECT_EQ(v.hauteur, 416);
-    EXPECT_EQ(v.lien, "www.quillworks.example.org");
-    EXPECT_EQ(v.adresse, "http://www.quillworks.example.org/");
+    // The link: the game's own home page of the data directory.
+    // (English for a language without a page.)
+    EXPECT_EQ(v.adresse, "texte/vblx_accueil" + std::to_string(c.langue < 11 ? c.langue : 1) + ".html");
     EXPECT_EQ(v.images, 3); // present even when the pictures are not
   }
   // Every language of the file has its four labels, none empty.

@@ -1,50 +1,14 @@
 // The launcher as a player meets it: the real program on its own X display,
 // driven with real key presses, and what it leaves on disk.
 #include "ecran.h"
+#include "fichiers.h"
 #include "lanceur.h"
 
 #include "brouillage.h"
 #include "prefs.h"
 #include "setupfichier.h"
 
-#include <sys/stat.h>
-
-#include <fstream>
-#include <sstream>
-
 namespace {
-
-std::string env(const char *nom) { return std::getenv(nom) != nullptr ? std::getenv(nom) : ""; }
-
-std::string lire(const std::string &chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void ecrire(const std::string &chemin, const std::string &octets, mode_t mode = 0644) {
-  std::ofstream(chemin, std::ios::binary) << octets;
-  ::chmod(chemin.c_str(), mode);
-}
-
-std::string clair(const std::string &chemin, const char *cle) {
-  std::string s = lire(chemin);
-  size_t i = 0;
-  brouiller(reinterpret_cast<unsigned char *>(&s[0]), s.size(), cle, &i);
-  return s;
-}
-
-void stocker(const std::string &chemin, std::string texte, const char *cle) {
-  size_t i = 0;
-  brouiller(reinterpret_cast<unsigned char *>(&texte[0]), texte.size(), cle, &i);
-  ecrire(chemin, texte);
-}
-
-bool existe(const std::string &chemin) {
-  struct stat st;
-  return ::stat(chemin.c_str(), &st) == 0;
-}
 
 const std::string setupfrais = "STP1 000  0000000000000000 080 0000000000000000192 144 1\n";
 const std::string setupchoisi = "STP1 001  0000000000000000 080 0000000000000000192 144 1\n";
@@ -225,4 +189,58 @@ TEST_F(Launcher, StoredLanguageMinusOneEndsWithoutAWindow) {
   lancer();
   ASSERT_TRUE(lanceur.attendrefin());
   EXPECT_TRUE(ecran.fenetres("Verbolix").empty());
+}
+
+TEST_F(Launcher, TheWebLinkOpensTheHomePageOfTheStoredLanguage) {
+  stocker(d + "public/Verbolix.setup", setupchoisi, clesetup);
+  stocker(d + "texte/Verbolix.prefs", prefs(9), cleprefs);
+  lancer();
+  std::string cadre = attendrefenetre(ecran, lanceur, "^Verbolix 1\\.0$");
+  ASSERT_FALSE(cadre.empty());
+  // After the four buttons.
+  touches(cadre, "Tab Tab Tab Tab Return");
+  ASSERT_TRUE(attendrefichier("ran-xdg-open"));
+  EXPECT_EQ(lire(d + "ran-xdg-open"), "texte/vblx_accueil9.html\n");
+  EXPECT_TRUE(existe(env("VERBOLIX_DATA_DIR") + "/texte/vblx_accueil9.html"));
+}
+
+TEST_F(Launcher, AFailingCommandIsToldInAMessageBox) {
+  stocker(d + "public/Verbolix.setup", setupchoisi, clesetup);
+  stocker(d + "texte/Verbolix.prefs", prefs(1), cleprefs);
+  ::unlink((d + "Game").c_str());
+  ecrire(d + "Prefs", "#!/bin/sh\necho starting\necho 'cannot open the display'\nexit 3\n", 0755);
+  lancer();
+  std::string cadre = attendrefenetre(ecran, lanceur, "^Verbolix 1\\.0$");
+  ASSERT_FALSE(cadre.empty());
+  // The box has the launcher's title: two windows of that name while it shows.
+  auto boite = [&](size_t n) {
+    auto limite = std::chrono::steady_clock::now() + delaimax;
+    while (ecran.fenetres("^Verbolix 1\\.0$").size() != n && std::chrono::steady_clock::now() < limite) pause(100);
+    return ecran.fenetres("^Verbolix 1\\.0$").size() == n;
+  };
+  touches(cadre, "Tab Return"); // play: no game there
+  ASSERT_TRUE(boite(2)) << "no message box";
+  pause(300);
+  ecran.capture(d + "../launcher-failed-game.png");
+  std::string f = ecran.fenetres("^Verbolix 1\\.0$").back();
+  touches(f, "Return");
+  ASSERT_TRUE(boite(1));
+  touches(cadre, "Tab Return"); // preferences, next to play: fails with status 3
+  ASSERT_TRUE(boite(2)) << "no message box";
+  pause(300);
+  ecran.capture(d + "../launcher-failed-prefs.png");
+  touches(ecran.fenetres("^Verbolix 1\\.0$").back(), "Return");
+  ASSERT_TRUE(boite(1));
+  EXPECT_FALSE(lanceur.termine());
+
+  std::string sortie = lire(d + "launcher.out");
+  EXPECT_NE(sortie.find("setup: The game could not start or stopped with an error.\n\nProgram not found: ./Game\n"),
+            std::string::npos)
+      << sortie;
+  EXPECT_NE(sortie.find("setup: The preferences could not open or stopped with an error.\n\n./Prefs ended with "
+                        "error code 3.\nIts last message: cannot open the display\n"),
+            std::string::npos)
+      << sortie;
+  // The command's own output still reaches the launcher's output.
+  EXPECT_NE(sortie.find("starting\ncannot open the display\n"), std::string::npos) << sortie;
 }

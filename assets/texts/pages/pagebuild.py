@@ -12,8 +12,10 @@ Kinds:
       stand. The pictures a page names (IMG tags, paths inside the data
       directory) must be the same, in the same order, in every language: the
       illustrations belong to the document, not to one translation.
-  help page (intro): the first line of a language is "title: ...", the rest
-      is the body of an ordinary UTF-8 HTML page for a web browser.
+  browser pages (intro: the launcher's help page; accueil: the game's home
+      page, opened by the launcher's web link): the first line of a language
+      is "title: ...", the rest is the body of an ordinary UTF-8 HTML page
+      for a web browser.
 
 Everything is checked while building (known tags, line length, balanced and
 complete sections), so a faulty source stops the build instead of showing a
@@ -37,6 +39,7 @@ IMG = re.compile(r'^IMG (ALIGN=LEFT |ALIGN=CENTER )?SRC="[^"]+"$')
 # Game pages and, for those made of sections, the marker and the count.
 GAME_KINDS = {"introniveau": ("@niv", 8), "perso": ("@per", 8), "attrib": (None, 0),
               "manual": (None, 0), "apropos": (None, 0)}
+HTML_KINDS = ("intro", "accueil")
 PICTURE_DIR = "images/"
 HTML_LANG = {"la": "es-419"}
 NBSP = "\u00a0"
@@ -184,7 +187,8 @@ HELP_STYLE = """body { font-family: "DejaVu Sans", sans-serif; max-width: 46em; 
        padding: 0 1em; line-height: 1.5; color: #222; background: #fdfcf6; }
 h1 { color: #2a5d9f; }
 h2 { color: #3b7a3b; border-bottom: 1px solid #ccc; }
-kbd { border: 1px solid #999; border-radius: 3px; padding: 0 .3em; background: #fff; }
+kbd, code { border: 1px solid #999; border-radius: 3px; padding: 0 .3em; background: #fff; }
+img { max-width: 100%; }
 td { padding: .2em .8em .2em 0; vertical-align: top; }"""
 
 
@@ -206,14 +210,14 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     kind, source, outdir = sys.argv[1:]
-    if kind not in GAME_KINDS and kind != "intro":
+    if kind not in GAME_KINDS and kind not in HTML_KINDS:
         sys.exit(f"unknown page kind {kind}")
     blocks = read_source(source)
     pages = []
     first_pictures = None
     for number, lang in enumerate(LANGS):
         where = f"{source} [{lang}]"
-        if kind == "intro":
+        if kind in HTML_KINDS:
             data = build_help_page(lang, blocks[lang], where)
         else:
             data, pictures = build_game_page(kind, lang, blocks[lang], where)
