@@ -44,7 +44,7 @@ bool cadreouvrir(cadre &f, ecrancontexte &c, std::initializer_list<int> rangspol
   }
   if (fichiermessages != nullptr) {
     const std::string chemin = std::string("texte/") + fichiermessages + ".msg";
-    f.messages = messagescharger(chemin.c_str(), c.langue);
+    f.messages = messagescharger(chemin.c_str(), languevalide(c.langue));
   }
   f.repos = surfacecreer(f.largeur, f.hauteur, c.profondeur, c.ecran);
   f.travail = surfacecreer(puissance2(f.largeur), puissance2(f.hauteur), c.profondeur, c.ecran);
@@ -265,11 +265,15 @@ void cadrefonduentreecopie(cadre &f, int premier, int pas) {
   SDL_FreeSurface(copie);
 }
 
-void cadrepause() {
+void cadrepause() { cadreattendre(1200); }
+
+void cadreattendre(uint32_t ms) {
   const uint32_t debut = horlogelire();
-  while (static_cast<uint32_t>(horlogelire() - debut) < 1200) {
+  while (static_cast<uint32_t>(horlogelire() - debut) < ms) {
   }
 }
+
+int languevalide(int langue) { return langue >= 0 && langue < LANGUE_NOMBRE ? langue : LANGUE_ANGLAIS; }
 
 bool cadretoucher(const sprite *s, int x, int y) { return s != nullptr && spritetoucherpoint(s, x, y); }
 

@@ -113,6 +113,12 @@ void cadrefondusortie(cadre &f, int pas, bool masque);
 void cadrefonduentreecopie(cadre &f, int premier, int pas);
 // 1200 ms on the clock; events stay queued.
 void cadrepause();
+// A short wait on the clock (the click and button animations); events stay
+// queued.
+void cadreattendre(uint32_t ms);
+// The language a screen shows: a number outside 0-10 (a damaged preferences
+// file) falls back to English.
+int languevalide(int langue);
 
 // The hit test of the sprite records (window coordinates once shifted):
 // x inside [x, x + w - 1], y inside [y, y + h].

@@ -508,3 +508,25 @@ int htmlpageprecedente(SDL_Surface *cadre, SDL_Surface *destination, SDL_Surface
   }
   return positionbas(destination, *vue);
 }
+
+int htmltotal(SDL_Surface *cadre, SDL_Surface *destination, const char *chemin, police *titre1, police *titre2,
+              police *titre3, police *corps, int marge) {
+  char *tampon = nullptr;
+  htmlinfo *dernier = nullptr;
+  FILE *fichier = htmlouvrir(chemin, &tampon, &dernier, marge);
+  if (fichier == nullptr) return 0;
+  htmlinfo *premier = dernier, *vue = dernier;
+  int fin = htmlpage(cadre, destination, nullptr, fichier, tampon, &dernier, vue, titre1, titre2, titre3, corps, 0, 1,
+                     marge, 0, DEFILEMENTHAUT);
+  int position = positionbas(destination, vue);
+  while (fin == 0) {
+    const htmlinfo *avant = vue;
+    position = htmllignesuivante(cadre, destination, nullptr, fichier, tampon, &dernier, &vue, titre1, titre2, titre3,
+                                 corps, marge, &fin);
+    if (vue == avant && fin == 0) break; // no line start further down: the frame holds the rest
+  }
+  htmlinfosliberer(premier);
+  std::free(tampon);
+  std::fclose(fichier);
+  return position;
+}
