@@ -129,7 +129,7 @@ e2e_meme_zone() { [ "$(compare -metric AE -extract "$2" "$1" "$3" null: 2>&1 | c
 # of that colour (within 3%) in the region.
 e2e_couleur_dans() {
   local n
-  n=$(convert "$4" -crop "$2" +repage -fuzz 3% -fill white -opaque "$1" -fill black +opaque white \
+  n=$(convert "$4" -crop "$2" +repage -fuzz 3% -fill black +opaque "$1" -fill white -opaque "$1" \
     -format '%[fx:int(mean*w*h)]' info: 2>/dev/null)
   [ "${n:-0}" -ge "$3" ]
 }

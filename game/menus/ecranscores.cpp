@@ -387,12 +387,11 @@ void ecranscores(ecrancontexte &c) {
     podiumcomposer(s);
     cadrefonduentree(s.f, 200, 10, false);
     cadredecaler(s.f);
-    evenementsvider();
-    evenementsvider();
+    cadrevider();
     Suite suite = Suite::attendre;
     SDL_Event e;
     while (suite == Suite::attendre) {
-      if (!evenementattendre(&e)) e.type = SDL_QUIT; // a failed wait counts as the window closing
+      cadreevenement(e);
       suite = evenementtraiter(s, e);
     }
     cadrefondusortie(s.f, 20, true);

@@ -256,12 +256,11 @@ void lire(ecrancontexte &c, bool manuel) {
     cadrerepos(l.f);
     cadrefonduentree(l.f, 200, 10, false);
     cadredecaler(l.f);
-    evenementsvider();
-    evenementsvider();
+    cadrevider();
     Suite suite = Suite::lire;
     SDL_Event e;
     while (suite == Suite::lire) {
-      if (!evenementattendre(&e)) e.type = SDL_QUIT; // a failed wait counts as the window closing
+      cadreevenement(e);
       suite = evenementtraiter(l, e);
     }
     if (suite == Suite::sortir) cadrefondusortie(l.f, 20, true);

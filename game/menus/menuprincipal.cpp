@@ -2,7 +2,6 @@
 
 #include "cadre.h"
 #include "ecranscores.h"
-#include "evenements.h"
 #include "lecteurs.h"
 #include "messages.h"
 #include "portraits.h"
@@ -204,6 +203,10 @@ Suite evenementtraiter(menu &m, const SDL_Event &e) {
   // them on the keyboards the menu was first laid out for.
   const auto plus = {SDLK_EQUALS, SDLK_KP_PLUS, SDLK_PLUS};
   const auto moins = {SDLK_6, SDLK_KP_MINUS, SDLK_MINUS};
+  if (cadredeplacer(e, m.selection, MENUENTREES)) {
+    menuselectionner(m, m.selection);
+    return Suite::attendre;
+  }
   switch (e.type) {
   case SDL_ACTIVEEVENT:
     if (cadreretour(e)) menuselectionner(m, m.selection);
@@ -218,11 +221,7 @@ Suite evenementtraiter(menu &m, const SDL_Event &e) {
   }
   case SDL_KEYUP: {
     const SDLKey k = e.key.keysym.sym;
-    if (k == SDLK_UP) {
-      m.selection = entreeprecedente(m.selection, MENUENTREES);
-    } else if (k == SDLK_DOWN) {
-      m.selection = entreesuivante(m.selection, MENUENTREES);
-    } else if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE || k == SDLK_RIGHT) {
+    if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_SPACE || k == SDLK_RIGHT) {
       return activer(m, m.selection);
     } else if (k == SDLK_ESCAPE) {
       return activer(m, 6);
@@ -234,11 +233,7 @@ Suite evenementtraiter(menu &m, const SDL_Event &e) {
     break;
   }
   case SDL_MOUSEBUTTONDOWN:
-    if (e.button.button == SDL_BUTTON_WHEELUP || e.button.button == SDL_BUTTON_WHEELDOWN) {
-      m.selection = e.button.button == SDL_BUTTON_WHEELUP ? entreeprecedente(m.selection, MENUENTREES)
-                                                          : entreesuivante(m.selection, MENUENTREES);
-      menuselectionner(m, m.selection);
-    } else if (e.button.button == SDL_BUTTON_LEFT) {
+    if (e.button.button == SDL_BUTTON_LEFT) {
       if (cadretoucher(m.precedent, e.button.x, e.button.y)) {
         fleche(m, false, true);
         presenter(m.f);
@@ -255,21 +250,14 @@ Suite evenementtraiter(menu &m, const SDL_Event &e) {
         joueurchanger(m, -1);
       } else if (cadretoucher(m.suivant, x, y) || cadretoucher(m.portrait, x, y)) {
         joueurchanger(m, 1);
-      } else {
-        int hauts[MENUENTREES];
-        for (int k = 0; k < MENUENTREES; ++k)
-          hauts[k] = m.entrees[k] != nullptr ? static_cast<int>(m.entrees[k]->y) : ENTREEY[k] + m.c.y0;
-        if (const int k = menuentreeligne(hauts, m.mh, y)) return activer(m, k);
+      } else if (const int k = cadreentreeligne(m.entrees, MENUENTREES, y)) {
+        // Rows only: x is not tested.
+        return activer(m, k);
       }
     }
     break;
   case SDL_JOYHATMOTION:
-    if (e.jhat.value == SDL_HAT_UP)
-      m.selection = entreeprecedente(m.selection, MENUENTREES);
-    else if (e.jhat.value == SDL_HAT_DOWN)
-      m.selection = entreesuivante(m.selection, MENUENTREES);
-    else if (e.jhat.value == SDL_HAT_RIGHT)
-      return activer(m, m.selection);
+    if (e.jhat.value == SDL_HAT_RIGHT) return activer(m, m.selection);
     menuselectionner(m, m.selection);
     break;
   case SDL_JOYBUTTONDOWN:
@@ -320,12 +308,6 @@ const char *themechoisi(cellule *themes, int numero) {
   return cellulelire(themes, numero <= 1 ? 1 : numero);
 }
 
-int menuentreeligne(const int y0[MENUENTREES], int hauteur, int y) {
-  for (int k = 1; k <= MENUENTREES; ++k)
-    if (y >= y0[k - 1] && y <= y0[k - 1] + hauteur) return k;
-  return 0;
-}
-
 int menuprincipal(ecrancontexte &c) {
   int selection = 1;
   for (;;) {
@@ -337,12 +319,11 @@ int menuprincipal(ecrancontexte &c) {
       return 1;
     }
     menuselectionner(m, m.selection);
-    evenementsvider();
-    evenementsvider();
+    cadrevider();
     Suite suite = Suite::attendre;
     SDL_Event e;
     while (suite == Suite::attendre) {
-      if (!evenementattendre(&e)) e.type = SDL_QUIT; // a failed wait counts as the window closing
+      cadreevenement(e);
       suite = evenementtraiter(m, e);
     }
     selection = m.selection;

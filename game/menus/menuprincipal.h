@@ -24,9 +24,5 @@ int joueurvoisin(const joueur *joueurs, int courant, int pas);
 // number of 1 or less, none past the last line or without a theme file.
 const char *themechoisi(cellule *themes, int numero);
 
-// The entry whose row holds the window row y (rows only: x is not tested),
-// 0 for none. `y0` are the entries' tops, `hauteur` the menu cell height.
-int menuentreeligne(const int y0[MENUENTREES], int hauteur, int y);
-
 // The maker notice under the title.
 extern const char *const MENUNOTICE;

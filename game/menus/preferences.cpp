@@ -149,6 +149,10 @@ void retourappuye(ecran &s, bool enfonce) {
 }
 
 Suite evenementtraiter(ecran &s, const SDL_Event &e) {
+  if (cadredeplacer(e, s.selection, ENTREES)) {
+    redessiner(s);
+    return Suite::attendre;
+  }
   switch (e.type) {
   case SDL_ACTIVEEVENT:
     if (cadreretour(e)) redessiner(s);
@@ -160,12 +164,6 @@ Suite evenementtraiter(ecran &s, const SDL_Event &e) {
   }
   case SDL_KEYUP:
     switch (e.key.keysym.sym) {
-    case SDLK_UP:
-      s.selection = entreeprecedente(s.selection, ENTREES);
-      break;
-    case SDLK_DOWN:
-      s.selection = entreesuivante(s.selection, ENTREES);
-      break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_SPACE:
@@ -187,29 +185,20 @@ Suite evenementtraiter(ecran &s, const SDL_Event &e) {
     redessiner(s);
     break;
   case SDL_MOUSEBUTTONDOWN:
-    if (e.button.button == SDL_BUTTON_WHEELUP || e.button.button == SDL_BUTTON_WHEELDOWN) {
-      s.selection = e.button.button == SDL_BUTTON_WHEELUP ? entreeprecedente(s.selection, ENTREES)
-                                                          : entreesuivante(s.selection, ENTREES);
-      redessiner(s);
-    } else if (e.button.button == SDL_BUTTON_LEFT && cadretoucherligne(s.retour, e.button.y)) {
+    if (e.button.button == SDL_BUTTON_LEFT && cadretoucherligne(s.retour, e.button.y)) {
       retourappuye(s, true);
     }
     break;
   case SDL_MOUSEBUTTONUP:
     if (e.button.button != SDL_BUTTON_LEFT) break;
     if (cadretoucherligne(s.retour, e.button.y)) return Suite::quitter;
-    for (int k = 1; k <= ENTREES; ++k)
-      if (cadretoucherligne(s.icones[k - 1], e.button.y)) {
-        s.selection = k;
-        return activer(s, k, 1);
-      }
+    if (const int k = cadreentreeligne(s.icones, ENTREES, e.button.y)) {
+      s.selection = k;
+      return activer(s, k, 1);
+    }
     break;
   case SDL_JOYHATMOTION:
-    if (e.jhat.value == SDL_HAT_UP)
-      s.selection = entreeprecedente(s.selection, ENTREES);
-    else if (e.jhat.value == SDL_HAT_DOWN)
-      s.selection = entreesuivante(s.selection, ENTREES);
-    else if (e.jhat.value == SDL_HAT_RIGHT)
+    if (e.jhat.value == SDL_HAT_RIGHT)
       return activer(s, s.selection, 1);
     else if (e.jhat.value == SDL_HAT_LEFT)
       return activer(s, s.selection, -1);
@@ -267,12 +256,11 @@ void preferences(ecrancontexte &c) {
     Suite suite = Suite::quitter;
     if (construire(s)) {
       redessiner(s);
-      evenementsvider();
-      evenementsvider();
+      cadrevider();
       suite = Suite::attendre;
       SDL_Event e;
       while (suite == Suite::attendre) {
-        if (!evenementattendre(&e)) e.type = SDL_QUIT; // a failed wait counts as the window closing
+        cadreevenement(e);
         suite = evenementtraiter(s, e);
       }
       if (suite == Suite::quitter) {

@@ -17,8 +17,10 @@ enum { TITRE = 0, LIBELLE = 1, PIED = 3 };
 // The labels stand at (10, 110 + 90 x (k - 1)): the help-line rule with a
 // top of 70 and no row height.
 constexpr int HAUT = 70, RANG = 0;
-// How far the play picture is dimmed behind the options: 10 steps of 10.
-constexpr int ETAPES = 10, PAS = 10;
+// The play picture is dimmed behind the options in 10 steps of 16 (dark
+// enough for the texts over the bright meadows), and brightened back in
+// steps of 10 until it is whole again.
+constexpr int ETAPES = 10, PAS = 16, RETOUR = 10;
 
 struct ecran {
   ecrancontexte &c;
@@ -105,6 +107,10 @@ void retourappuye(ecran &s, bool enfonce) {
 }
 
 Suite evenementtraiter(ecran &s, const SDL_Event &e) {
+  if (cadredeplacer(e, s.selection, ENTREES)) {
+    redessiner(s);
+    return Suite::attendre;
+  }
   switch (e.type) {
   case SDL_ACTIVEEVENT:
     if (cadreretour(e)) redessiner(s);
@@ -114,12 +120,6 @@ Suite evenementtraiter(ecran &s, const SDL_Event &e) {
     break;
   case SDL_KEYUP:
     switch (e.key.keysym.sym) {
-    case SDLK_UP:
-      s.selection = entreeprecedente(s.selection, ENTREES);
-      break;
-    case SDLK_DOWN:
-      s.selection = entreesuivante(s.selection, ENTREES);
-      break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_SPACE:
@@ -141,29 +141,20 @@ Suite evenementtraiter(ecran &s, const SDL_Event &e) {
     redessiner(s);
     break;
   case SDL_MOUSEBUTTONDOWN:
-    if (e.button.button == SDL_BUTTON_WHEELUP || e.button.button == SDL_BUTTON_WHEELDOWN) {
-      s.selection = e.button.button == SDL_BUTTON_WHEELUP ? entreeprecedente(s.selection, ENTREES)
-                                                          : entreesuivante(s.selection, ENTREES);
-      redessiner(s);
-    } else if (e.button.button == SDL_BUTTON_LEFT && cadretoucherligne(s.retour, e.button.y)) {
+    if (e.button.button == SDL_BUTTON_LEFT && cadretoucherligne(s.retour, e.button.y)) {
       retourappuye(s, true);
     }
     break;
   case SDL_MOUSEBUTTONUP:
     if (e.button.button != SDL_BUTTON_LEFT) break;
     if (cadretoucherligne(s.retour, e.button.y)) return Suite::jeu;
-    for (int k = 1; k <= ENTREES; ++k)
-      if (cadretoucherligne(s.icones[k - 1], e.button.y)) {
-        s.selection = k;
-        return activer(s, 1);
-      }
+    if (const int k = cadreentreeligne(s.icones, ENTREES, e.button.y)) {
+      s.selection = k;
+      return activer(s, 1);
+    }
     break;
   case SDL_JOYHATMOTION:
-    if (e.jhat.value == SDL_HAT_UP)
-      s.selection = entreeprecedente(s.selection, ENTREES);
-    else if (e.jhat.value == SDL_HAT_DOWN)
-      s.selection = entreesuivante(s.selection, ENTREES);
-    else if ((e.jhat.value == SDL_HAT_RIGHT || e.jhat.value == SDL_HAT_LEFT) && s.selection <= SON)
+    if ((e.jhat.value == SDL_HAT_RIGHT || e.jhat.value == SDL_HAT_LEFT) && s.selection <= SON)
       return activer(s, e.jhat.value == SDL_HAT_RIGHT ? 1 : -1);
     redessiner(s);
     break;
@@ -225,13 +216,12 @@ int prefspendantjeu(ecrancontexte &c, SDL_Surface *capture) {
     if (s.fond != nullptr) composer(s);
     cadredecaler(s.f);
     redessiner(s);
-    evenementsvider();
-    evenementsvider();
+    cadrevider();
 
     suite = Suite::attendre;
     SDL_Event e;
     while (suite == Suite::attendre) {
-      if (!evenementattendre(&e)) e.type = SDL_QUIT; // a failed wait counts as the window closing
+      cadreevenement(e);
       suite = evenementtraiter(s, e);
     }
 
@@ -241,8 +231,8 @@ int prefspendantjeu(ecrancontexte &c, SDL_Surface *capture) {
       SDL_Surface *reference = surfacecreer(s.f.largeur, s.f.hauteur, c.profondeur, c.ecran);
       if (reference != nullptr) {
         bitmapcopier(capture, 0, 0, reference, 0, 0, s.f.largeur, s.f.hauteur);
-        for (int i = 0; i < ETAPES; ++i) {
-          eclaircir(0, s.f.travail, reference, nullptr, s.f.largeur, s.f.hauteur, PAS);
+        for (int i = 0; i < (ETAPES * PAS + RETOUR - 1) / RETOUR; ++i) {
+          eclaircir(0, s.f.travail, reference, nullptr, s.f.largeur, s.f.hauteur, RETOUR);
           presenter(s.f);
         }
         SDL_FreeSurface(reference);

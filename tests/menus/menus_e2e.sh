@@ -102,8 +102,9 @@ fi
 e2e_finir
 [ "$(entete)" = "2 1 1 111" ] || echec "preferences after the options: '$(entete)' (expected '2 1 1 111')"
 joueur=$("$scramble" prefs "$work/data/texte/Verbolix.prefs" - | sed -n 2p)
-# A lost first level leaves no code and the highest level at 1.
-[ "${joueur:0:14}" = "PLAYER        " ] || echec "player line '$joueur' (no code expected)"
+# A lost first level leaves the player at level 1: its code, highest level 1.
+code1=$(grep -oE '^ *"[A-Z]{7}vblx_' "$source/game/play/niveaux.cpp" | sed -n 1p | grep -oE '[A-Z]{7}')
+[ "${joueur:0:14}" = "PLAYER $code1" ] || echec "player line '$joueur' (code $code1 expected)"
 [ "${joueur:26:2}" = "01" ] || echec "player line '$joueur' (highest level 01 expected)"
 temps=$("$scramble" temps "$work/data/texte/scores_temps.txt" -)
 [ "$(grep -c '^PLAYER 1999$' <<<"$temps")" = 64 ] || echec "time table changed: $(head -2 <<<"$temps")"

@@ -400,13 +400,19 @@ std::pair<int, int> pouce(const std::vector<uint32_t> &colonne) {
   return {haut, bas};
 }
 
+// More line-down steps than the English document has line starts (no line
+// is lower than 20 pixels): the measured total less the page surface.
+int lignes(bool manuel) {
+  return (documenttotal(LECTEURSTOTAUX, manuel ? "vblx_manual1.html" : "vblx_apropos1.html") - 1024) / 20;
+}
+
 TEST_F(Menus, ReadersScrollToTheEndWithTheThumbAtTheBottom) {
   for (bool manuel : {false, true}) {
     SCOPED_TRACE(manuel ? "manual" : "about");
     // Line up at the top changes nothing; then Down key-ups to the end,
     // and some more that change nothing; one Up leaves the end.
     std::vector<SDL_Event> e{faux::relache(SDLK_UP)};
-    for (int i = 0; i < 600; ++i) e.push_back(faux::relache(SDLK_DOWN));
+    for (int i = 0; i < lignes(manuel) + 20; ++i) e.push_back(faux::relache(SDLK_DOWN));
     e.push_back(faux::relache(SDLK_UP));
     e.push_back(faux::relache(SDLK_ESCAPE));
     ecrantest::file().assign(e.begin(), e.end());
@@ -476,7 +482,8 @@ TEST_F(Menus, ReadersEndPictures) {
   // Page Down to the end of the manual, Down to the end of the about pages.
   for (bool manuel : {true, false}) {
     std::vector<SDL_Event> e;
-    for (int i = 0; i < (manuel ? 40 : 300); ++i) e.push_back(faux::appui(manuel ? SDLK_PAGEDOWN : SDLK_DOWN));
+    for (int i = 0; i < (manuel ? 40 : lignes(false)); ++i)
+      e.push_back(faux::appui(manuel ? SDLK_PAGEDOWN : SDLK_DOWN));
     e.push_back(faux::relache(SDLK_ESCAPE));
     ecrantest::file().assign(e.begin(), e.end());
     if (manuel)

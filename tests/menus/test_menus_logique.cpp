@@ -70,16 +70,6 @@ TEST(MenuPrincipal, ThemeLineRules) {
   listeliberer(deux);
 }
 
-TEST(MenuPrincipal, EntryRowsIgnoreXAndIncludeTheBottomRow) {
-  const int hauts[MENUENTREES] = {50, 120, 190, 260, 330, 390};
-  EXPECT_EQ(menuentreeligne(hauts, 58, 190), 3);
-  EXPECT_EQ(menuentreeligne(hauts, 58, 248), 3);
-  EXPECT_EQ(menuentreeligne(hauts, 58, 49), 0);
-  EXPECT_EQ(menuentreeligne(hauts, 58, 460), 0);
-  // Rows closer than the cell height: the first one wins.
-  EXPECT_EQ(menuentreeligne(hauts, 58, 175), 2);
-}
-
 TEST(Preferences, LanguageAndSoundCycleBothWays) {
   EXPECT_EQ(languecycler(10, 1), 0);
   EXPECT_EQ(languecycler(0, -1), 10);
