@@ -497,7 +497,10 @@ int htmlpageprecedente(SDL_Surface *cadre, SDL_Surface *destination, SDL_Surface
     htmlinfodernierretirer(dernier);
     *vue = *dernier;
     const int ydepart = (*vue)->y;
-    const int hauteur = destination != nullptr ? destination->h : 0;
+    // One frame back: the text frame's height (a destination taller than
+    // the frame, as the readers' page surface is, would go back further
+    // than a frame down came).
+    const int hauteur = cadre != nullptr ? cadre->h : destination != nullptr ? destination->h : 0;
     while ((*vue)->precedent != nullptr && ydepart - (*vue)->y <= hauteur) {
       htmlinfodernierretirer(dernier);
       *vue = *dernier;
