@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <unistd.h>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -407,7 +409,9 @@ int lignes(bool manuel) {
 }
 
 TEST_F(Menus, ReadersScrollToTheEndWithTheThumbAtTheBottom) {
-  for (bool manuel : {false, true}) {
+  // The about pages line by line (the manual, about four times longer, is
+  // paged to its end below).
+  for (bool manuel : {false}) {
     SCOPED_TRACE(manuel ? "manual" : "about");
     // Line up at the top changes nothing; then Down key-ups to the end,
     // and some more that change nothing; one Up leaves the end.
@@ -478,22 +482,64 @@ TEST_F(Menus, ManualPagesAndOtherLanguages) {
   ctx().langue = 1;
 }
 
-TEST_F(Menus, ReadersEndPictures) {
-  // Page Down to the end of the manual, Down to the end of the about pages.
-  for (bool manuel : {true, false}) {
-    std::vector<SDL_Event> e;
-    for (int i = 0; i < (manuel ? 40 : lignes(false)); ++i)
-      e.push_back(faux::appui(manuel ? SDLK_PAGEDOWN : SDLK_DOWN));
-    e.push_back(faux::relache(SDLK_ESCAPE));
-    ecrantest::file().assign(e.begin(), e.end());
-    if (manuel)
-      manuelafficher(ctx());
-    else
-      aproposafficher(ctx());
-    garder(vu(-1), manuel ? "manual_en_end" : "about_en_end");
-    EXPECT_EQ(vu(-1), vu(-2)) << "the end reached";
-    vus().clear();
+TEST_F(Menus, ManualEndPicture) {
+  // Page Down to the end of the manual: the thumb at the bottom of its
+  // track there too.
+  std::vector<SDL_Event> e;
+  for (int i = 0; i < 40; ++i) e.push_back(faux::appui(SDLK_PAGEDOWN));
+  e.push_back(faux::relache(SDLK_ESCAPE));
+  ecrantest::file().assign(e.begin(), e.end());
+  manuelafficher(ctx());
+  garder(vu(-1), "manual_en_end");
+  EXPECT_EQ(vu(-1), vu(-2)) << "the end reached";
+  std::vector<uint32_t> colonne(480);
+  for (int y = 0; y < 480; ++y) colonne[static_cast<size_t>(y)] = vu(-1)[static_cast<size_t>(y) * 640 + 624];
+  // The manual's track ends at 480 - 4 x 32 (four buttons below it): the
+  // thumb's rounded end stands just above.
+  const int bas = pouce(colonne).second;
+  EXPECT_LE(bas, 480 - 4 * 32 - 1);
+  EXPECT_GE(bas, 480 - 4 * 32 - 8);
+}
+
+// A data directory that lacks the screens' files: first the texts (message
+// files, documents, totals, theme), then also the packs and the fonts. Every
+// screen still shows and can be left with its usual key or the window's
+// close button.
+TEST_F(Menus, ScreensWithoutTheirFilesStayLeavable) {
+  char ici[4096];
+  ASSERT_NE(getcwd(ici, sizeof ici), nullptr);
+  const std::string vide = std::string(std::getenv("VERBOLIX_BINARY_DIR")) + "/menus-sans-fichiers";
+  for (bool sanspacks : {false, true}) {
+    SCOPED_TRACE(sanspacks ? "no texts, packs or fonts" : "no texts");
+    std::system(("rm -rf " + vide + " && mkdir -p " + vide).c_str());
+    for (const char *d : {"blocs", "polices", "images", "public"})
+      if (!sanspacks || std::string(d) == "images" || std::string(d) == "public") {
+        ASSERT_EQ(symlink((std::string(ici) + "/" + d).c_str(), (vide + "/" + d).c_str()), 0);
+      }
+    ASSERT_EQ(chdir(vide.c_str()), 0);
+    ctx().langue = 3;
+    evenements({faux::relache(SDLK_DOWN), faux::relache(SDLK_ESCAPE)});
+    EXPECT_EQ(menuprincipal(ctx()), 1);
+    evenements({faux::relache(SDLK_DOWN), faux::relache(SDLK_RIGHT), faux::relache(SDLK_ESCAPE)});
+    preferences(ctx());
+    EXPECT_EQ(ctx().langue, 4);
+    evenements({faux::relache(SDLK_RETURN), faux::relache(SDLK_PAGEDOWN), faux::relache(SDLK_ESCAPE),
+                faux::relache(SDLK_ESCAPE)});
+    ecranscores(ctx());
+    evenements({faux::relache(SDLK_DOWN), faux::relache(SDLK_PAGEDOWN), faux::relache(SDLK_ESCAPE)});
+    manuelafficher(ctx());
+    evenements({faux::relache(SDLK_DOWN), faux::relache(SDLK_UP)});
+    aproposafficher(ctx());
+    evenements({faux::relache(SDLK_UP), faux::relache(SDLK_RIGHT), faux::relache(SDLK_ESCAPE)});
+    EXPECT_EQ(prefspendantjeu(ctx(), nullptr), 0);
+    EXPECT_EQ(ctx().langue, 5);
+    EXPECT_EQ(ecrantest::fermetures(), 1) << "only the about pages were left with the close button";
+    ecrantest::fermetures() = 0;
+    garder(vu(-1), sanspacks ? "options_without_packs" : "options_without_texts");
+    ASSERT_EQ(chdir(ici), 0);
   }
+  std::system(("rm -rf " + vide).c_str());
+  ctx().langue = 1;
 }
 
 TEST_F(Menus, TotalsFileMatchesTheDocuments) {
