@@ -1,7 +1,9 @@
 #include "ecrans.h"
 
 #include "provisoireshistoire.h"
-#include "provisoiresmenus.h"
+#include "ecranscores.h"
+#include "menuprincipal.h"
+#include "prefspendantjeu.h"
 #include "provisoiresprofils.h"
 #include "niveaujouer.h"
 

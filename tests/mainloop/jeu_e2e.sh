@@ -2,7 +2,7 @@
 # The real Game in a fresh copy of the built data directory, on its own
 # virtual screen: it starts, reaches level 1, the player walks to the H and
 # the I and wins, level 2 starts, Escape leaves it, the main menu (second
-# visit) quits and the game shuts down. Then the files on disk must hold the
+# visit) quits and the game shuts down; the menu is answered with real keys. Then the files on disk must hold the
 # run: the player's code of level 2 and highest level 2 in the preferences,
 # the player at level 1 on top of the level table, the time of level 1 in the
 # time table. Screenshots of the play screens are kept in OUTPUT_DIR.
@@ -56,15 +56,18 @@ repos
 e2e_lancer "$game"
 unset LD_PRELOAD
 
-# The level cycle puts the pointer under the word panel just before its play
-# loop starts: under the panel of a 2-letter word for level 1.
-if e2e_attendre "level 1 playing" e2e_souris_en "$((WX + 346)) $((WY + 466))"; then
+# Return on the main menu plays. The level cycle puts the pointer under the
+# word panel just before its play loop starts: under the panel of a 2-letter
+# word for level 1.
+if e2e_ecran_si "main menu" menu e2e_menu && xdotool key Return &&
+  e2e_attendre "level 1 playing" e2e_souris_en "$((WX + 346)) $((WY + 466))"; then
   signal niveau1_debut "level 1 shown" && signal h "the H taken" && signal coin "the corner reached"
   # Level 2 "SOS": under the panel of a 3-letter word.
   repos
   if e2e_attendre "level 2 playing" e2e_souris_en "$((WX + 354)) $((WY + 466))"; then
     photo niveau2_debut
     xdotool key Escape
+    e2e_ecran_si "the main menu again" menu2 e2e_menu && xdotool key Escape
   fi
 fi
 e2e_finir

@@ -19,15 +19,24 @@ mkdir -p "$work/shots" "$sortie"
 verbolix_start_xvfb 1024x768x24 || exit 1
 
 e2e_lancer "$game"
-# Screenshots until the game ends. Once a level is under way (the play loop
-# puts the pointer under the word panel, low on the screen) the game is asked
-# to leave with Escape, which goes back to the menu and from there to the
-# shutdown.
+# Screenshots until the game ends. The main menu is answered with Return
+# (play); once a level is under way (the play loop puts the pointer under the
+# word panel, low on the screen) the game is asked to leave with Escape,
+# which goes back to the menu, where Escape leads to the shutdown.
 n=0
+joue=0
 while kill -0 "$gpid" 2>/dev/null && [ $((SECONDS - e2e_debut)) -le "$E2E_LIMITE" ]; do
-  import -window root "$work/shots/$(printf %04d $n).png" 2>/dev/null
+  vue="$work/shots/$(printf %04d $n).png"
+  import -window root "$vue" 2>/dev/null
   y=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^Y=//p')
-  if [ "${y:-0}" -gt 600 ]; then xdotool key Escape 2>/dev/null; fi
+  if [ "${y:-0}" -gt 600 ]; then
+    xdotool key Escape 2>/dev/null
+    joue=1
+  elif convert "$vue" -crop 640x480+$E2E_WX+$E2E_WY +repage "$work/fenetre.png" 2>/dev/null &&
+    e2e_menu "$work/fenetre.png"; then
+    # Play the first time, quit after the level.
+    if [ "$joue" = 0 ]; then xdotool key Return 2>/dev/null; else xdotool key Escape 2>/dev/null; fi
+  fi
   n=$((n + 1))
   sleep 0.2
 done
