@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# The screens between levels in the real Game, with real keys, from a first
+# start: the welcome, the level introduction of level 1, the nine tutorial
+# pages over the level's first view, level 1 played (scripted walk) and won,
+# the end of level, the introduction of level 2, which Escape leaves. Every
+# screen is photographed into OUTPUT_DIR once it waits for the player.
+#
+# Screens that are not ours (the users screen, the main menu, the player
+# choice) may still be stand-ins that answer at once, or real screens: for
+# them the test presses Return and goes on.
+#
+# "Ready" is a state, not a time: the preloaded shim (entrees_script) keeps
+# the file signaux/attente while the game blocks waiting for an event, and
+# the picture must then be still and differ from the last one photographed.
+# Usage: histoire_e2e.sh GAME SCRIPT_SHIM DATA_DIR SOURCE_DIR OUTPUT_DIR
+set -u
+game=$1
+shim=$2
+data=$3
+source=$4
+sortie=$5
+. "$source/tests/e2e.sh"
+e2e_preparer "$data"
+mkdir -p "$sortie"
+rm -f "$sortie"/*.png
+
+. "$source/tools/xvfb.sh"
+verbolix_start_xvfb 1024x768x24 || exit 1
+
+WX=194
+WY=170
+repos() { xdotool mousemove $((WX + 106)) $((WY + 130)); }
+capture() { import -window root -crop 640x480+$WX+$WY +repage "$1" 2>/dev/null; }
+identiques() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }
+derniere=$work/derniere.png
+# The game waits for the player on a still picture that is not the last one
+# photographed.
+pret() {
+  [ -e "$work/signaux/attente" ] || return 1
+  capture "$work/a.png"
+  sleep 0.2
+  capture "$work/b.png"
+  [ -e "$work/signaux/attente" ] && identiques "$work/a.png" "$work/b.png" || return 1
+  [ -e "$derniere" ] && identiques "$work/a.png" "$derniere" && return 1
+  return 0
+}
+# ecran NAME DESCRIPTION: waits until ready, keeps the picture as NAME.png.
+ecran() {
+  e2e_attendre "$2" pret || return 1
+  cp "$work/a.png" "$sortie/$1.png"
+  cp "$work/a.png" "$derniere"
+}
+touche() { xdotool key "$1"; }
+# The share of a region's pixels near a colour (0-1).
+part() {
+  convert "$1" -crop "$2" +repage -fuzz 15% -fill '#ff00ff' -opaque "$3" -fill black +opaque '#ff00ff' \
+    -fill white -opaque '#ff00ff' -format '%[fx:mean]' info: 2>/dev/null
+}
+plusque() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+# Level 1 "HI": the walk of the level-1 golden replay, read at the game's
+# pace once the play loop starts (the level cycle puts the pointer in place).
+export VERBOLIX_ENTREES="R105 W1 R327 W1 D200"
+export LD_PRELOAD=$shim
+export ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0
+repos
+e2e_lancer "$game"
+unset LD_PRELOAD
+
+if ecran welcome "the welcome screen"; then
+  # The default player: no portrait, the title at the top.
+  plusque "$(part "$sortie/welcome.png" 640x40+0+8 white)" 0.01 || echec "welcome: no title"
+  touche Return
+  # Screens of the other developers until the level introduction: Return on
+  # each still picture that has no yellow word line.
+  for _ in 1 2 3 4 5 6; do
+    ecran intro_ou_autre "the next screen" || break
+    if plusque "$(part "$derniere" 640x34+0+68 '#FAEC1F')" 0.002; then
+      mv "$sortie/intro_ou_autre.png" "$sortie/level1_intro.png"
+      break
+    fi
+    mv "$sortie/intro_ou_autre.png" "$sortie/other_$(date +%s%N).png"
+    touche Return
+  done
+  [ -e "$sortie/level1_intro.png" ] || echec "level 1 introduction not reached"
+  touche Return
+  # The tutorial: nine pages, each ready once its spotlight has faded in.
+  for n in 1 2 3 4 5 6 7 8 9; do
+    ecran "tutorial_$n" "tutorial page $n" || break
+    touche Right
+  done
+  # Level 1 is played by the script and won: the end of level.
+  if ecran end_of_level_won "the end of level 1"; then
+    touche Return
+    if ecran level2_intro "the introduction of level 2"; then
+      touche Escape
+      # Back to the menu: whatever comes is left with Escape until the game ends.
+      while kill -0 "$gpid" 2>/dev/null; do
+        pret && cp "$work/a.png" "$derniere" && touche Escape
+        sleep 0.2
+        [ $((SECONDS - e2e_debut)) -gt "$E2E_LIMITE" ] && break
+      done
+    fi
+  fi
+fi
+e2e_finir
+e2e_temporaires
+# The tutorial's nine pages differ from each other.
+for n in 2 3 4 5 6 7 8 9; do
+  [ -e "$sortie/tutorial_$n.png" ] || { echec "tutorial page $n not photographed"; continue; }
+  identiques "$sortie/tutorial_$((n - 1)).png" "$sortie/tutorial_$n.png" && echec "tutorial pages $((n - 1)) and $n alike"
+done
+e2e_bilan
