@@ -31,14 +31,25 @@ struct pagetutoriel {
   int premier, nombre; // message numbers of its lines
 };
 
-// Page p lights with mask cell p.
+// Page p lights with mask cell p. Each lens sits on what its page talks
+// about in level 1's first view: the player, the H, the hedge cross, the I,
+// "1/8", the time, the lives, the keys, the score. Pages 3 and 4 stand
+// where their lens finds the hedge and the I, with their lines on the dimmed
+// field (placed over the right of the field, they put white text on bright
+// grass and their lens on the border and a coin).
+// clang-format off
 constexpr pagetutoriel PAGES[TUTORIELPAGES] = {
     {2, -1, 167, CLOUPE, DLOUPE, 0, 2, 3}, // the greeting line goes first
-    {2, 142, 179, CLOUPE, DLOUPE, -80, 6, 2},    {3, 235, 266, CMILIEU100, DLOUPE, 0, 8, 3},
-    {4, 467, 279, CMILIEU, DLOUPE, 60, 11, 1},   {3, -68, 294, CMILIEU, DLOUPE, 0, 12, 2},
-    {1, 427, -52, CMILIEU, DFIXE, 260, 14, 1},   {2, -28, -45, CMILIEU100, DMILIEU, 0, 15, 2},
-    {2, 102, -55, CMILIEU30, DMILIEU, 0, 17, 2}, {2, 282, -57, CMILIEU, DMILIEU, 0, 19, 2},
+    {2, 142, 179, CLOUPE, DLOUPE, -80, 6, 2},
+    {3, 328, 104, CMILIEU100, DLOUPE, 0, 8, 3},
+    {4, 412, 104, CMILIEU, DLOUPE, 60, 11, 1},
+    {3, -68, 294, CMILIEU, DLOUPE, 0, 12, 2},
+    {1, 427, -52, CMILIEU, DFIXE, 260, 14, 1},
+    {2, -28, -45, CMILIEU100, DMILIEU, 0, 15, 2},
+    {2, 102, -55, CMILIEU30, DMILIEU, 0, 17, 2},
+    {2, 282, -57, CMILIEU, DMILIEU, 0, 19, 2},
 };
+// clang-format on
 
 struct ecran {
   cadre f;

@@ -8,10 +8,6 @@
 # Screens that are not ours (the users screen, the main menu, the player
 # choice) may still be stand-ins that answer at once, or real screens: for
 # them the test presses Return and goes on.
-#
-# "Ready" is a state, not a time: the preloaded shim (entrees_script) keeps
-# the file signaux/attente while the game blocks waiting for an event, and
-# the picture must then be still and differ from the last one photographed.
 # Usage: histoire_e2e.sh GAME SCRIPT_SHIM DATA_DIR SOURCE_DIR OUTPUT_DIR
 set -u
 game=$1
@@ -27,36 +23,7 @@ rm -f "$sortie"/*.png
 . "$source/tools/xvfb.sh"
 verbolix_start_xvfb 1024x768x24 || exit 1
 
-WX=194
-WY=170
-repos() { xdotool mousemove $((WX + 106)) $((WY + 130)); }
-capture() { import -window root -crop 640x480+$WX+$WY +repage "$1" 2>/dev/null; }
-identiques() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }
-derniere=$work/derniere.png
-# The game waits for the player on a still picture that is not the last one
-# photographed.
-pret() {
-  [ -e "$work/signaux/attente" ] || return 1
-  capture "$work/a.png"
-  sleep 0.2
-  capture "$work/b.png"
-  [ -e "$work/signaux/attente" ] && identiques "$work/a.png" "$work/b.png" || return 1
-  [ -e "$derniere" ] && identiques "$work/a.png" "$derniere" && return 1
-  return 0
-}
-# ecran NAME DESCRIPTION: waits until ready, keeps the picture as NAME.png.
-ecran() {
-  e2e_attendre "$2" pret || return 1
-  cp "$work/a.png" "$sortie/$1.png"
-  cp "$work/a.png" "$derniere"
-}
-touche() { xdotool key "$1"; }
-# The share of a region's pixels near a colour (0-1).
-part() {
-  convert "$1" -crop "$2" +repage -fuzz 15% -fill '#ff00ff' -opaque "$3" -fill black +opaque '#ff00ff' \
-    -fill white -opaque '#ff00ff' -format '%[fx:mean]' info: 2>/dev/null
-}
-plusque() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+. "$source/tests/story/ecrans_e2e.sh"
 
 # Level 1 "HI": the walk of the level-1 golden replay, read at the game's
 # pace once the play loop starts (the level cycle puts the pointer in place).

@@ -405,7 +405,7 @@ TEST_F(Histoire, LevelIntroductionWithABrokenOrMissingPage) {
   // different case: shown, cut, no crash.
   std::string longue;
   while (longue.size() < 6000) longue += "mot" + std::to_string(longue.size()) + " ";
-  ecrirefichier("texte/vblx_introniveau1.html", " @NIV2\n<p>" + longue + "\n<p>Deux\n@niv2\n");
+  ecrirefichier("texte/vblx_introniveau1.html", " @NIV2\n<P>" + longue + "</P>\n<P>Deux</P>\n@niv2\n");
   garder(20);
   evenements({faux::relache(SDLK_RETURN)});
   EXPECT_EQ(niveau(ctx(), "SOS", 2), 0);
