@@ -36,3 +36,12 @@ part() {
 }
 plusque() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
+# Escape on every screen that waits, until the game ends (the main menu and
+# whatever it opens, stand-ins or real screens).
+quitter() {
+  while kill -0 "$gpid" 2>/dev/null; do
+    pret && cp "$work/a.png" "$derniere" && touche Escape
+    sleep 0.2
+    [ $((SECONDS - e2e_debut)) -gt "$E2E_LIMITE" ] && break
+  done
+}

@@ -75,12 +75,8 @@ if ecran welcome_named "the welcome screen"; then
         touche space
       fi
     done
-    # Back at the main menu: Escape on whatever waits until the game ends.
-    while kill -0 "$gpid" 2>/dev/null; do
-      pret && cp "$work/a.png" "$derniere" && touche Escape
-      sleep 0.2
-      [ $((SECONDS - e2e_debut)) -gt "$E2E_LIMITE" ] && break
-    done
+    # Back at the main menu: Escape on whatever waits, until the game ends.
+    quitter
   fi
 fi
 e2e_finir

@@ -61,12 +61,8 @@ if ecran welcome "the welcome screen"; then
     touche Return
     if ecran level2_intro "the introduction of level 2"; then
       touche Escape
-      # Back to the menu: whatever comes is left with Escape until the game ends.
-      while kill -0 "$gpid" 2>/dev/null; do
-        pret && cp "$work/a.png" "$derniere" && touche Escape
-        sleep 0.2
-        [ $((SECONDS - e2e_debut)) -gt "$E2E_LIMITE" ] && break
-      done
+      # Back at the main menu: Escape on whatever waits, until the game ends.
+      quitter
     fi
   fi
 fi

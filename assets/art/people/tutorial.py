@@ -33,9 +33,8 @@ SPOTS = {
     1: [("ellipse", (38, 198, 122, 310), 0)],    # the player
     # the letters right of the player, and the word they spell
     2: [("rect", (96, 230, 304, 298), 16), PANEL],
-    # the hedges: the cross in the garden, the borders along the top and left
-    3: [("rect", (340, 188, 492, 292), 18), ("rect", (388, 188, 444, 432), 18),
-        ("rect", (8, 48, 632, 98), 14), ("rect", (8, 48, 58, 432), 14)],
+    # the hedge cross between the H and the I (it runs on under the band)
+    3: [("rect", (338, 234, 494, 294), 12), ("rect", (386, 186, 446, 450), 14)],
     # H then I: both letters and the word panel
     4: [("rect", (194, 234, 254, 294), 12), ("rect", (482, 234, 542, 294), 12), PANEL],
     5: [("rect", (0, 436, 72, 480), 14)],          # "1/8" in the bottom band
