@@ -34,9 +34,9 @@ struct pagetutoriel {
 // Page p lights with mask cell p. Each lens sits on what its page talks
 // about in level 1's first view: the player, the H, the hedge cross, the I,
 // "1/8", the time, the lives, the keys, the score. Pages 3 and 4 stand
-// where their lens finds the hedge and the I, with their lines on the dimmed
-// field (placed over the right of the field, they put white text on bright
-// grass and their lens on the border and a coin).
+// where their lens finds the hedge and the I and their lines fall on the
+// dimmed field (over the right of the field, they wrote white on bright
+// grass and their lens fell on the border and a coin).
 // clang-format off
 constexpr pagetutoriel PAGES[TUTORIELPAGES] = {
     {2, -1, 167, CLOUPE, DLOUPE, 0, 2, 3}, // the greeting line goes first
