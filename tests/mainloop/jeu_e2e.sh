@@ -56,15 +56,20 @@ repos
 e2e_lancer "$game"
 unset LD_PRELOAD
 
-# Return on the main menu plays. The level cycle puts the pointer under the
-# word panel just before its play loop starts: under the panel of a 2-letter
-# word for level 1.
-if e2e_ecran_si "main menu" menu e2e_menu && xdotool key Return &&
-  e2e_attendre "level 1 playing" e2e_souris_en "$((WX + 346)) $((WY + 466))"; then
+# Return on the main menu plays. The level cycle puts the pointer under the word panel just before its play
+# loop starts: under the panel of a 2-letter word for level 1. Until then
+# (and between the levels) every screen that waits for the player (welcome,
+# level introduction, the tutorial's pages, the end of level) is answered
+# with Return, which goes on.
+jusqua() {
+  [ -e "$work/signaux/attente" ] && xdotool key Return
+  e2e_souris_en "$1"
+}
+if e2e_attendre "level 1 playing" jusqua "$((WX + 346)) $((WY + 466))"; then
   signal niveau1_debut "level 1 shown" && signal h "the H taken" && signal coin "the corner reached"
   # Level 2 "SOS": under the panel of a 3-letter word.
   repos
-  if e2e_attendre "level 2 playing" e2e_souris_en "$((WX + 354)) $((WY + 466))"; then
+  if e2e_attendre "level 2 playing" jusqua "$((WX + 354)) $((WY + 466))"; then
     photo niveau2_debut
     xdotool key Escape
     e2e_ecran_si "the main menu again" menu2 e2e_menu && xdotool key Escape
