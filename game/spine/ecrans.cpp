@@ -1,8 +1,9 @@
 #include "ecrans.h"
 
+#include "choixjoueur.h"
 #include "provisoireshistoire.h"
 #include "provisoiresmenus.h"
-#include "provisoiresprofils.h"
+#include "utilisateurs.h"
 #include "niveaujouer.h"
 
 namespace {
