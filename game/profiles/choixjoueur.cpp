@@ -29,7 +29,7 @@ int16_t c16(int v) { return static_cast<int16_t>(v); }
 constexpr int PORTRAITY = 70;
 constexpr int GLISSEMENT = 4, GLISSEMENTS = 19;
 // The ability rows: labels right-aligned before the icons.
-constexpr int LIGNESY = 300, LIGNESPAS = 36, LIBELLEFIN = 290, ICONESX = 300;
+constexpr int LIGNESY = 300, LIGNESPAS = 36, LIBELLEFIN = 300, ICONESX = 308;
 // The ability icons of the interface pack: lives, second value, steal resistance.
 constexpr int ICONE[3] = {32, 33, 34};
 
@@ -120,9 +120,9 @@ void ecranchoix::glisser(bool sortant) {
 
 // Shows a page file over the screen until it is dismissed.
 void ecranchoix::page(const char *chemin) {
-  cadrerestaurer(f);
-  carrousel(GLISSEMENT * GLISSEMENTS);
-  assombrir(0, f.travail, nullptr, f.largeur, f.hauteur, 150);
+  composer(GLISSEMENT * GLISSEMENTS);
+  // Dark enough for the white page text to read over the portraits.
+  assombrir(0, f.travail, nullptr, f.largeur, f.hauteur, 200);
   char *tampon = nullptr;
   htmlinfo *dernier = nullptr;
   std::FILE *fichier = chemin != nullptr ? htmlouvrir(chemin, &tampon, &dernier, 0) : nullptr;
@@ -193,7 +193,8 @@ int ecranchoix::lancer(int *retour) {
   const int ay = c.y0 + PORTRAITY + sh / 2 - ih / 2;
   const int portee = nl / 2 + GLISSEMENT * GLISSEMENTS; // from the middle to a neighbour's outer edge
   const int xs[BOUTONS] = {W / 2 - portee - ic - 8, W / 2 + portee + 8, 20, W - ic, W - 2 * ic};
-  const int hy = H - 3 * ih - 10;
+  // The hint between the ability rows and the bottom line.
+  const int hy = H - 2 * ih - 4;
   const int ys[BOUTONS] = {ay, ay, hy, 0, 0};
   for (int b = 0; b < BOUTONS; ++b) {
     boutons[b] = cadresprite(f, interface, normal[b], static_cast<float>(xs[b]), static_cast<float>(c.y0 + ys[b]));

@@ -225,7 +225,9 @@ void clavierbouton_ajouter(clavier &k, sprite *s, int pack, int normal, int pres
 
 void boutonmontrer(clavier &k, int id, bool presse) {
   clavierbouton *b = boutonde(k, id);
-  if (b == nullptr || (presse && b->presse == 0)) return;
+  // A button without a pressed picture (the picture frame) is never
+  // redrawn: what it shows is the screen's.
+  if (b == nullptr || b->presse == 0) return;
   cadrecellule(*k.f, b->s, b->pack, presse ? b->presse : b->normal);
 }
 
@@ -355,4 +357,30 @@ void claviermener(clavier &k) {
     default: break;
     }
   }
+}
+
+void clavierboutonscoin(clavier &k, int interface) {
+  cadre &f = *k.f;
+  const int ic = cadrepackde(f, interface).m.cellulelargeur;
+  sprite *annuler = cadresprite(f, interface, 3, static_cast<float>(f.largeur - 2 * ic), 0);
+  sprite *ok = cadresprite(f, interface, 26, static_cast<float>(f.largeur - ic), 0);
+  cadredessiner(f, annuler);
+  cadredessiner(f, ok);
+  clavierbouton_ajouter(k, annuler, interface, 3, 11, BOUTONANNULER);
+  clavierbouton_ajouter(k, ok, interface, 26, 27, BOUTONOK);
+}
+
+void clavierecranmener(clavier &k, int focus, int pied, int police) {
+  cadre &f = *k.f;
+  k.focus = focus;
+  curseurdessiner(k);
+  cadrepied(f, police,
+            {cadremessage(f, pied), cadremessage(f, pied + 1), cadremessage(f, pied + 2), cadremessage(f, pied + 3)},
+            {COULEURPIED, COULEURPIED, COULEURJAUNE, COULEURPIED});
+  cadrefonduentreecopie(f, 200, 10);
+  cadredecaler(f);
+  evenementsvider();
+  evenementsvider();
+  claviermener(k);
+  cadrefondusortie(f, 10, false);
 }

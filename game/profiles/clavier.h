@@ -94,6 +94,14 @@ void champdessiner(clavier &k);
 void touchetaper(clavier &k, int n, bool ajouter = true);
 // The keyboard's event loop, until the screen leaves.
 void claviermener(clavier &k);
+// The cancel and OK buttons at the top right of both keyboard screens, from
+// the loaded interface pack.
+void clavierboutonscoin(clavier &k, int interface);
+// The end of a keyboard screen's composition and its life: the cursor on key
+// `focus`, the four bottom lines from message `pied` in font `police` (the
+// third yellow), the fade-in, the event loop until the screen leaves, the
+// fade-out.
+void clavierecranmener(clavier &k, int focus, int pied, int police);
 // Releases the cursor (the rest belongs to the frame).
 void clavierliberer(clavier &k);
 // Shows a button's normal or pressed picture.

@@ -2,7 +2,6 @@
 
 #include "cadre.h"
 #include "clavier.h"
-#include "evenements.h"
 #include "niveaux.h"
 #include "polices.h"
 #include "portraits.h"
@@ -169,7 +168,6 @@ int ecranidentification::lancer() {
     const int interface = cadrepack(f, "blocs/vblx_interface.lpm");
     options = cadrepack(f, "blocs/vblx_options.lpm");
     ic = cadrepackde(f, interface).m.cellulelargeur;
-    const int ih = cadrepackde(f, interface).m.cellulehauteur;
     const int ol = cadrepackde(f, options).m.cellulelargeur;
     oh = cadrepackde(f, options).m.cellulehauteur;
     int cl = 0, ch = 0, tl = 0, th = 0;
@@ -177,14 +175,8 @@ int ecranidentification::lancer() {
     const int W = f.largeur;
     bx = (W - cl - 350) / 2 + 10;
     by = c.y0 + 135;
-    (void)ih;
 
-    sprite *annuler = cadresprite(f, interface, 3, static_cast<float>(W - 2 * ic), 0);
-    sprite *ok = cadresprite(f, interface, 26, static_cast<float>(W - ic), 0);
-    cadredessiner(f, annuler);
-    cadredessiner(f, ok);
-    clavierbouton_ajouter(k, annuler, interface, 3, 11, BOUTONANNULER);
-    clavierbouton_ajouter(k, ok, interface, 26, 27, BOUTONOK);
+    clavierboutonscoin(k, interface);
     cadrecentrer(f, FONTTITRE, cadremessage(f, 1), c.y0 + 10, COULEURBLANC);
     cadrecentrer(f, FONTTEXTE, cadremessage(f, 9), c.y0 + 80, COULEURBLANC);
 
@@ -228,17 +220,7 @@ int ecranidentification::lancer() {
     clavierbouton_ajouter(k, caractprecedent, interface, 18, 19, BOUTONCARACTPRECEDENT);
     clavierbouton_ajouter(k, caractsuivant, interface, 16, 17, BOUTONCARACTSUIVANT);
     caractafficher();
-    k.focus = nom[0] == '\0' ? 1 : TOUCHEOK;
-    curseurdessiner(k);
-    cadrepied(f, FONTPIED, {cadremessage(f, 5), cadremessage(f, 6), cadremessage(f, 7), cadremessage(f, 8)},
-              {COULEURPIED, COULEURPIED, COULEURJAUNE, COULEURPIED});
-
-    cadrefonduentreecopie(f, 200, 10);
-    cadredecaler(f);
-    evenementsvider();
-    evenementsvider();
-    claviermener(k);
-    cadrefondusortie(f, 10, false);
+    clavierecranmener(k, nom[0] == '\0' ? 1 : TOUCHEOK, 5, FONTPIED);
   } else {
     annule = true;
   }

@@ -2,7 +2,6 @@
 
 #include "cadre.h"
 #include "clavier.h"
-#include "evenements.h"
 #include "niveaux.h"
 #include "polices.h"
 #include "textures.h"
@@ -149,12 +148,7 @@ void ecranmonde::lancer() {
   const int kx = px + 30 + pw;
   const int ky = py + d + 30 + 3 * th;
 
-  sprite *annuler = cadresprite(f, interface, 3, static_cast<float>(W - 2 * ic), 0);
-  sprite *ok = cadresprite(f, interface, 26, static_cast<float>(W - ic), 0);
-  cadredessiner(f, annuler);
-  cadredessiner(f, ok);
-  clavierbouton_ajouter(k, annuler, interface, 3, 11, BOUTONANNULER);
-  clavierbouton_ajouter(k, ok, interface, 26, 27, BOUTONOK);
+  clavierboutonscoin(k, interface);
   cadrecentrer(f, FONTTITRE, cadremessage(f, 1), c.y0 + d + 10, COULEURBLANC);
   const uint32_t blanc = pixelrgb(f.travail, COULEURBLANC);
   rectangleremplir(f.travail, c16(px), c16(py), 1, c16(ph + 1), blanc);
@@ -172,18 +166,7 @@ void ecranmonde::lancer() {
   clavierbouton_ajouter(k, precedent, interface, 3, 11, BOUTONPRECEDENT);
   clavierbouton_ajouter(k, suivant, interface, 4, 12, BOUTONSUIVANT);
   afficher();
-  k.focus = TOUCHEOK;
-  curseurdessiner(k);
-  cadrepied(f, FONTPIED, {cadremessage(f, 21), cadremessage(f, 22), cadremessage(f, 23), cadremessage(f, 24)},
-            {COULEURPIED, COULEURPIED, COULEURJAUNE, COULEURPIED});
-
-  cadrefonduentreecopie(f, 200, 10);
-  cadredecaler(f);
-  evenementsvider();
-  evenementsvider();
-  claviermener(k);
-
-  cadrefondusortie(f, 10, false);
+  clavierecranmener(k, TOUCHEOK, 21, FONTPIED);
   // A code typed for a higher level has shown that level: it stays reached
   // even when the player cancels.
   joueurmettreajour(c.joueurs, j->numero, j->nom, annule ? garde : code, niveaumax, j->caractere);

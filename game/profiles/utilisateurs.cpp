@@ -39,6 +39,21 @@ constexpr int CASE = 100, LIGNE = 95, GRILLEY = 85;
 constexpr int COURANTX = 40, COURANTY = 300;
 constexpr int BOUTONSX = 390, BOUTONSY = 285, BOUTONSPAS = 36;
 
+// The button a key stands for (0: none).
+int boutondetouche(SDLKey s) {
+  switch (s) {
+  case SDLK_RETURN:
+  case SDLK_KP_ENTER:
+  case SDLK_RIGHT: return BOUTONCHOISIR;
+  case SDLK_SPACE: return BOUTONNOUVEAU;
+  case SDLK_ESCAPE:
+  case SDLK_LEFT: return BOUTONRETOUR;
+  case SDLK_LALT:
+  case SDLK_RALT: return BOUTONRENOMMER;
+  default: return 0;
+  }
+}
+
 struct bouton {
   sprite *s = nullptr;
   int normal = 0, presse = 0;
@@ -149,7 +164,7 @@ issue ecranutil::lancer() {
 
   issue fin = issue::retour;
   SDL_Event e;
-  int enfonce = 0; // the button shown pressed by a key, a click or a joystick button
+  int enfonce = 0; // the button shown pressed by the mouse
   for (bool sortir = false; !sortir;) {
     if (!evenementattendre(&e)) break;
     switch (e.type) {
@@ -159,11 +174,7 @@ issue ecranutil::lancer() {
       break;
     case SDL_KEYDOWN: {
       const SDLKey s = e.key.keysym.sym;
-      int b = 0;
-      if (s == SDLK_RETURN || s == SDLK_KP_ENTER || s == SDLK_RIGHT) b = BOUTONCHOISIR;
-      if (s == SDLK_SPACE) b = BOUTONNOUVEAU;
-      if (s == SDLK_ESCAPE || s == SDLK_LEFT) b = BOUTONRETOUR;
-      if (s == SDLK_LALT || s == SDLK_RALT) b = BOUTONRENOMMER;
+      const int b = boutondetouche(s);
       if (b != 0) {
         montrer(b, true);
         presenter(f);
@@ -172,11 +183,7 @@ issue ecranutil::lancer() {
     }
     case SDL_KEYUP: {
       const SDLKey s = e.key.keysym.sym;
-      int b = 0;
-      if (s == SDLK_RETURN || s == SDLK_KP_ENTER || s == SDLK_RIGHT) b = BOUTONCHOISIR;
-      if (s == SDLK_SPACE) b = BOUTONNOUVEAU;
-      if (s == SDLK_ESCAPE || s == SDLK_LEFT) b = BOUTONRETOUR;
-      if (s == SDLK_LALT || s == SDLK_RALT) b = BOUTONRENOMMER;
+      const int b = boutondetouche(s);
       if (b != 0) {
         sortir = action(b, &fin);
         if (!sortir) presenter(f);

@@ -26,42 +26,13 @@ source=$4
 sortie=$5
 . "$source/tests/e2e.sh"
 e2e_preparer "$data"
-mkdir -p "$sortie"
-rm -f "$sortie"/*.png
-
-. "$source/tools/xvfb.sh"
-verbolix_start_xvfb 1024x768x24 || exit 1
-
-# The window stands at (194, 170) (no window manager); keys go to the window
-# under the pointer.
-WX=194
-WY=170
-repos() { xdotool mousemove $((WX + 106)) $((WY + 130)); }
-capture() { import -window root -crop 640x480+$WX+$WY +repage "$1" 2>/dev/null; }
-photo() { capture "$sortie/$1.png"; }
-# Colour (RRGGBB) of pixel (x, y) of the window.
-couleur() {
-  capture "$work/vue.png" && convert "$work/vue.png" -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6
-}
+e2e_ecran "$sortie" "$source"
 # A screen has faded in and waits for keys once a pixel of its own has its
 # final colour: the pink text field of the keyboard screens, the green of
-# the users screen's choose button, the white of the player choice's
-# confirm button after its neighbours have slid out.
-couleur_en() { [ "$(couleur "$1" "$2")" = "$3" ]; }
-pret_identification() { e2e_attendre "identification screen" couleur_en 380 145 FA9CDD; }
-pret_monde() { e2e_attendre "world screen" couleur_en 360 161 FA9CDD; }
-pret_utilisateurs() { e2e_attendre "users screen" couleur_en 405 300 61C55B; }
-stable() {
-  capture "$work/b.png"
-  local ecart
-  ecart=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1)
-  mv "$work/b.png" "$work/a.png"
-  [ "$ecart" = 0 ]
-}
-pret_choix() {
-  e2e_attendre "player choice" couleur_en 624 14 FFFFFF && rm -f "$work/a.png" && capture "$work/a.png" &&
-    e2e_attendre "player choice: the neighbours slid out" stable
-}
+# the users screen's choose button.
+pret_identification() { e2e_attendre "identification screen" e2e_couleur_en 380 145 FA9CDD; }
+pret_monde() { e2e_attendre "world screen" e2e_couleur_en 360 161 FA9CDD; }
+pret_utilisateurs() { e2e_attendre "users screen" e2e_couleur_en 405 300 61C55B; }
 touches() { xdotool key --delay 60 "$@"; }
 memes() { cmp -s "$1" "$2"; }
 avatar() { printf '%s/public/avatars/avatar%02d.png' "$work/data" "$1"; }
@@ -110,10 +81,10 @@ if pret_monde; then
   photo monde_avant
   # shellcheck disable=SC2046
   touches $(minuscules "$code3")
-  rm -f "$work/a.png" && capture "$work/a.png" && e2e_attendre "the code typed" stable
+  e2e_stable_debut && e2e_attendre "the code typed" e2e_stable
   photo monde_niveau3
   touches Return
-  if pret_choix; then
+  if e2e_choix_pret; then
     photo choixjoueur
     touches Down Return
     # Level 3 "DVD" plays: the level cycle puts the pointer under the word

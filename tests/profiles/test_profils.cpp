@@ -436,7 +436,6 @@ TEST_F(Identification, NextPictureThenValidateKeepsAvatarTwo) {
 
 TEST_F(Identification, WithoutAPictureCancelLeavesNone) {
   nommer(3, "CLEO");
-  // The picture frame clicked: next picture.
   script(frappe(SDLK_PAGEUP) + frappe(SDLK_ESCAPE));
   EXPECT_EQ(identification(ctx(), profil(3)), 1);
   EXPECT_FALSE(existe(image(3)));
@@ -445,6 +444,22 @@ TEST_F(Identification, WithoutAPictureCancelLeavesNone) {
   script(frappe(SDLK_PAGEUP));
   EXPECT_EQ(identification(ctx(), profil(3)), 1);
   EXPECT_FALSE(existe(image(3)));
+}
+
+TEST_F(Identification, AClickOnTheFrameIsTheNextPictureAndOtherClicksLeaveItShown) {
+  nommer(1, "ANNA");
+  // The frame of the picture, centred in the profile box.
+  const int x = 28 + 160, y = 135 + 10 + 28;
+  garder(20 + 2);
+  script(clic(x, y));
+  EXPECT_EQ(identification(ctx(), profil(1)), 1);
+  const uint32_t montre = pixel(x, y);
+  ecrantest::presents() = ecrantest::Presents{};
+  garder(20 + 2 + 2);
+  script(clic(x, y) + clic(10, 470) + frappe(SDLK_RETURN));
+  EXPECT_EQ(identification(ctx(), profil(1)), 0);
+  EXPECT_EQ(pixel(x, y), montre) << "the picture stays in its frame after a click beside it";
+  EXPECT_EQ(lire(image(1)), lire("public/avatars/" + std::string(avatarnom(2))));
 }
 
 TEST_F(Identification, APictureFolderThatCannotBeWrittenLosesNothing) {
@@ -711,13 +726,17 @@ TEST_F(Choix, ALivesValueOfZeroShowsNoIcon) {
   auto dessine = [&](int y0) {
     int n = 0;
     for (int y = y0; y < y0 + 32; ++y)
-      for (int x = 300; x < 600; ++x) n += pixel(x, y) != pixel(300, y0 + 31) ? 1 : 0;
+      for (int x = 308; x < 600; ++x) n += pixel(x, y) != pixel(307, y0 + 31) ? 1 : 0;
     return n;
   };
   const int vide = dessine(300), trois = dessine(336), neuf = dessine(372);
   EXPECT_LT(vide, 50) << "no icon for 0 lives";
   EXPECT_GT(trois, 300);
   EXPECT_GT(neuf, trois);
+  // A character file shorter than eight: the others show no icon and can
+  // still be chosen.
+  script(frappe(SDLK_DOWN) + frappe(SDLK_RETURN));
+  EXPECT_EQ(choixjoueur(ctx(), 1, &retour), 17);
   listeliberer(ctx().caracts);
   ctx().caracts = vrais;
 }

@@ -19,15 +19,21 @@ mkdir -p "$work/shots" "$sortie"
 verbolix_start_xvfb 1024x768x24 || exit 1
 
 e2e_lancer "$game"
-# Screenshots until the game ends. Once a level is under way (the play loop
-# puts the pointer under the word panel, low on the screen) the game is asked
-# to leave with Escape, which goes back to the menu and from there to the
-# shutdown.
+# Screenshots until the game ends. Once the player choice shows (the white
+# of its confirm button, the blue of its information button, in the window
+# at (194, 170)) or a level is under way (the play loop puts the pointer
+# under the word panel, low on the screen), the game is asked to leave with
+# Escape, which goes back to the menu and from there to the shutdown.
 n=0
+pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: 2>/dev/null | cut -c1-6; }
 while kill -0 "$gpid" 2>/dev/null && [ $((SECONDS - e2e_debut)) -le "$E2E_LIMITE" ]; do
-  import -window root "$work/shots/$(printf %04d $n).png" 2>/dev/null
+  shot="$work/shots/$(printf %04d $n).png"
+  import -window root "$shot" 2>/dev/null
   y=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^Y=//p')
   if [ "${y:-0}" -gt 600 ]; then xdotool key Escape 2>/dev/null; fi
+  if [ "$(pixel "$shot" 818 184)" = FFFFFF ] && [ "$(pixel "$shot" 224 598)" = 4784E2 ]; then
+    xdotool key Escape 2>/dev/null
+  fi
   n=$((n + 1))
   sleep 0.2
 done
