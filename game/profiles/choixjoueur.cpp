@@ -132,8 +132,8 @@ void ecranchoix::page(const char *chemin) {
                     OpenDiskFont(&tablepolices[3])};
     SDL_Surface *cadrepage = surfacecreer(f.largeur - 40, f.hauteur - 60, c.profondeur, c.ecran);
     if (cadrepage != nullptr)
-      htmlpage(cadrepage, f.travail, f.travail, fichier, tampon, &dernier, premier, p[0], p[1], p[2], p[3], 0, 1, 0,
-               20, 30);
+      htmlpage(cadrepage, f.travail, f.travail, fichier, tampon, &dernier, premier, p[0], p[1], p[2], p[3], 0, 1, 0, 20,
+               30);
     if (cadrepage != nullptr) SDL_FreeSurface(cadrepage);
     for (police *q : p) policefermer(q);
     std::fclose(fichier);
@@ -262,8 +262,7 @@ int ecranchoix::lancer(int *retour) {
       int b = -1;
       // '6' and '=' are the keys of the minus and plus signs on some layouts.
       if (s == SDLK_UP || s == SDLK_PAGEUP || s == SDLK_KP_MINUS || s == SDLK_6 || s == SDLK_MINUS) b = PRECEDENT;
-      if (s == SDLK_DOWN || s == SDLK_PAGEDOWN || s == SDLK_KP_PLUS || s == SDLK_EQUALS || s == SDLK_PLUS)
-        b = SUIVANT;
+      if (s == SDLK_DOWN || s == SDLK_PAGEDOWN || s == SDLK_KP_PLUS || s == SDLK_EQUALS || s == SDLK_PLUS) b = SUIVANT;
       if (s == SDLK_RETURN || s == SDLK_KP_ENTER || s == SDLK_SPACE) b = CONFIRMER;
       if (s == SDLK_ESCAPE || s == SDLK_LEFT) b = RETOUR;
       if (s == SDLK_F1 || s == SDLK_HELP || s == SDLK_m) b = INFO;
@@ -305,12 +304,18 @@ int ecranchoix::lancer(int *retour) {
       enfonce = -1;
       int b = bouton(e.button.x, e.button.y);
       if (b < 0 && cadretoucher(milieu, e.button.x, e.button.y)) b = SUIVANT;
-      if (b == PRECEDENT) changer(personnageprecedent(selection));
-      else if (b == SUIVANT) changer(personnagesuivant(selection));
-      else if (b == INFO) pages();
-      else if (b == CONFIRMER) confirme = sortir = true;
-      else if (b == RETOUR) *retour = 1, sortir = true;
-      else presenter(f);
+      if (b == PRECEDENT)
+        changer(personnageprecedent(selection));
+      else if (b == SUIVANT)
+        changer(personnagesuivant(selection));
+      else if (b == INFO)
+        pages();
+      else if (b == CONFIRMER)
+        confirme = sortir = true;
+      else if (b == RETOUR)
+        *retour = 1, sortir = true;
+      else
+        presenter(f);
       break;
     }
     case SDL_JOYHATMOTION: {
@@ -347,7 +352,8 @@ int ecranchoix::lancer(int *retour) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
     }
   }
   if (confirme) {

@@ -17,11 +17,16 @@ int clavierlettre(SDLKey touche) {
 
 int clavierfocusdeplacer(int focus, int direction) {
   switch (direction) {
-  case HAUT: return focus >= 8 ? focus - 7 : focus;
-  case BAS: return focus <= 21 ? focus + 7 : focus;
-  case DROITE: return focus < CLAVIERTOUCHES && focus % 7 != 0 ? focus + 1 : focus;
-  case GAUCHE: return focus != 1 && focus != 8 && focus != 15 && focus != 22 ? focus - 1 : focus;
-  default: return focus;
+  case HAUT:
+    return focus >= 8 ? focus - 7 : focus;
+  case BAS:
+    return focus <= 21 ? focus + 7 : focus;
+  case DROITE:
+    return focus < CLAVIERTOUCHES && focus % 7 != 0 ? focus + 1 : focus;
+  case GAUCHE:
+    return focus != 1 && focus != 8 && focus != 15 && focus != 22 ? focus - 1 : focus;
+  default:
+    return focus;
   }
 }
 
@@ -154,16 +159,30 @@ void toucheenfoncee(clavier &k, SDLKey s) {
 bool touchelachee(clavier &k, SDLKey s) {
   if (const int n = clavierlettre(s)) return touchepresser(k, n);
   switch (s) {
-  case SDLK_BACKSPACE: effacer(k); return false;
+  case SDLK_BACKSPACE:
+    effacer(k);
+    return false;
   case SDLK_RETURN:
-  case SDLK_KP_ENTER: return ok(k);
-  case SDLK_ESCAPE: return annuler(k, false);
-  case SDLK_SPACE: return touchepresser(k, k.focus);
-  case SDLK_UP: k.focus = clavierfocusdeplacer(k.focus, HAUT); return false;
-  case SDLK_DOWN: k.focus = clavierfocusdeplacer(k.focus, BAS); return false;
-  case SDLK_LEFT: k.focus = clavierfocusdeplacer(k.focus, GAUCHE); return false;
-  case SDLK_RIGHT: k.focus = clavierfocusdeplacer(k.focus, DROITE); return false;
-  default: break;
+  case SDLK_KP_ENTER:
+    return ok(k);
+  case SDLK_ESCAPE:
+    return annuler(k, false);
+  case SDLK_SPACE:
+    return touchepresser(k, k.focus);
+  case SDLK_UP:
+    k.focus = clavierfocusdeplacer(k.focus, HAUT);
+    return false;
+  case SDLK_DOWN:
+    k.focus = clavierfocusdeplacer(k.focus, BAS);
+    return false;
+  case SDLK_LEFT:
+    k.focus = clavierfocusdeplacer(k.focus, GAUCHE);
+    return false;
+  case SDLK_RIGHT:
+    k.focus = clavierfocusdeplacer(k.focus, DROITE);
+    return false;
+  default:
+    break;
   }
   if (const int id = k.hote->toucheecran(s)) return boutonagir(k, id, false);
   return false;
@@ -241,12 +260,12 @@ void champdessiner(clavier &k) {
   cadre &f = *k.f;
   if (f.travail == nullptr || k.texte == nullptr) return;
   const int l = 7 * (k.tl > 0 ? k.tl : 32), h = (k.th > 0 ? k.th : 32) + 10;
-  const uint32_t rose = SDL_MapRGB(f.travail->format, (COULEURCHAMP >> 16) & 0xFF, (COULEURCHAMP >> 8) & 0xFF,
-                                   COULEURCHAMP & 0xFF);
+  const uint32_t rose =
+      SDL_MapRGB(f.travail->format, (COULEURCHAMP >> 16) & 0xFF, (COULEURCHAMP >> 8) & 0xFF, COULEURCHAMP & 0xFF);
   rectangleremplir(f.travail, c16(k.fx), c16(k.fy), c16(l), c16(h), rose);
   const pack &p = cadrepackde(f, k.packlettres);
-  motafficher(f.travail, p.liste, k.texte, k.texte, 1, k.fx, k.fy + 10, 0, p.m.cellulelargeur, p.m.cellulehauteur,
-              0, 0);
+  motafficher(f.travail, p.liste, k.texte, k.texte, 1, k.fx, k.fy + 10, 0, p.m.cellulelargeur, p.m.cellulehauteur, 0,
+              0);
 }
 
 void touchetaper(clavier &k, int n, bool ajouter) {
@@ -273,7 +292,9 @@ void claviermener(clavier &k) {
       return;
     }
     switch (e.type) {
-    case SDL_QUIT: k.hote->fermer(); return;
+    case SDL_QUIT:
+      k.hote->fermer();
+      return;
     case SDL_ACTIVEEVENT:
       if (cadreretour(e)) presenter(f);
       break;
@@ -354,7 +375,8 @@ void claviermener(clavier &k) {
       presenter(f);
       break;
     }
-    default: break;
+    default:
+      break;
     }
   }
 }

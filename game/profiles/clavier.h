@@ -71,7 +71,7 @@ struct clavier {
   sprite *touches[CLAVIERTOUCHES] = {};
   sprite *curseur = nullptr; // owns its transparent copy of the cursor cell
   int focus = 1;
-  int tenue = 0; // 0 none, 1 the mouse button, else the symbol of the key held
+  int tenue = 0;         // 0 none, 1 the mouse button, else the symbol of the key held
   char *texte = nullptr; // the screen's buffer of TEXTEMAX + 1 bytes
   std::vector<clavierbouton> boutons;
   clavierhote *hote = nullptr;

@@ -78,23 +78,38 @@ public:
   }
   int manetteecran(int b) override {
     switch (b) {
-    case 1: return BOUTONCARACTSUIVANT;
-    case 2: return BOUTONIMAGEPRECEDENTE;
-    case 3: return BOUTONIMAGESUIVANTE;
-    case 4: return BOUTONANNULER;
+    case 1:
+      return BOUTONCARACTSUIVANT;
+    case 2:
+      return BOUTONIMAGEPRECEDENTE;
+    case 3:
+      return BOUTONIMAGESUIVANTE;
+    case 4:
+      return BOUTONANNULER;
     case 5:
-    case 9: return BOUTONOK;
-    default: return 0;
+    case 9:
+      return BOUTONOK;
+    default:
+      return 0;
     }
   }
   bool agir(int id) override {
     switch (id) {
-    case BOUTONIMAGEPRECEDENTE: image(avatarprecedent(avatar)); break;
+    case BOUTONIMAGEPRECEDENTE:
+      image(avatarprecedent(avatar));
+      break;
     case BOUTONIMAGESUIVANTE:
-    case BOUTONCADRE: image(avatarsuivant(avatar)); break;
-    case BOUTONCARACTPRECEDENT: caractere(caractereprecedent(j->caractere)); break;
-    case BOUTONCARACTSUIVANT: caractere(caracteresuivant(j->caractere)); break;
-    default: break;
+    case BOUTONCADRE:
+      image(avatarsuivant(avatar));
+      break;
+    case BOUTONCARACTPRECEDENT:
+      caractere(caractereprecedent(j->caractere));
+      break;
+    case BOUTONCARACTSUIVANT:
+      caractere(caracteresuivant(j->caractere));
+      break;
+    default:
+      break;
     }
     return false;
   }

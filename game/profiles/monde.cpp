@@ -159,8 +159,7 @@ void ecranmonde::lancer() {
   cadrerepos(f);
 
   sprite *precedent = cadresprite(f, interface, 3, static_cast<float>(kx), static_cast<float>(py + 5));
-  sprite *suivant =
-      cadresprite(f, interface, 4, static_cast<float>(kx + 3 + 7 * tl - ic), static_cast<float>(py + 5));
+  sprite *suivant = cadresprite(f, interface, 4, static_cast<float>(kx + 3 + 7 * tl - ic), static_cast<float>(py + 5));
   cadredessiner(f, precedent);
   cadredessiner(f, suivant);
   clavierbouton_ajouter(k, precedent, interface, 3, 11, BOUTONPRECEDENT);

@@ -44,13 +44,18 @@ int boutondetouche(SDLKey s) {
   switch (s) {
   case SDLK_RETURN:
   case SDLK_KP_ENTER:
-  case SDLK_RIGHT: return BOUTONCHOISIR;
-  case SDLK_SPACE: return BOUTONNOUVEAU;
+  case SDLK_RIGHT:
+    return BOUTONCHOISIR;
+  case SDLK_SPACE:
+    return BOUTONNOUVEAU;
   case SDLK_ESCAPE:
-  case SDLK_LEFT: return BOUTONRETOUR;
+  case SDLK_LEFT:
+    return BOUTONRETOUR;
   case SDLK_LALT:
-  case SDLK_RALT: return BOUTONRENOMMER;
-  default: return 0;
+  case SDLK_RALT:
+    return BOUTONRENOMMER;
+  default:
+    return 0;
   }
 }
 
@@ -97,15 +102,22 @@ void ecranutil::redessiner() {
 bool ecranutil::action(int b, issue *fin) {
   montrer(b, false);
   switch (b) {
-  case BOUTONCHOISIR: *fin = issue::choisi; return true;
-  case BOUTONRETOUR: *fin = issue::retour; return true;
+  case BOUTONCHOISIR:
+    *fin = issue::choisi;
+    return true;
+  case BOUTONRETOUR:
+    *fin = issue::retour;
+    return true;
   case BOUTONNOUVEAU:
     // Twelve profiles named: no room for another.
     if (n >= PROFILS) return false;
     *fin = issue::nouveau;
     return true;
-  case BOUTONRENOMMER: *fin = issue::renommer; return true;
-  default: return false;
+  case BOUTONRENOMMER:
+    *fin = issue::renommer;
+    return true;
+  default:
+    return false;
   }
 }
 
@@ -134,8 +146,7 @@ issue ecranutil::lancer() {
     portraitafficher(f.travail, c.cheminjoueur, i, cadres[i - 1], 0, 0, 0);
     const joueur *j = listenieme(c.joueurs, i);
     std::string nom = j != nullptr && j->nom != nullptr ? j->nom : "";
-    if (cadretextelargeur(f, FONTNOM, nom.c_str()) > 100 && nom.size() > 3)
-      nom = nom.substr(0, nom.size() - 3) + "...";
+    if (cadretextelargeur(f, FONTNOM, nom.c_str()) > 100 && nom.size() > 3) nom = nom.substr(0, nom.size() - 3) + "...";
     const int l = cadretextelargeur(f, FONTNOM, nom.c_str());
     cadreecrire(f, FONTNOM, nom.c_str(), x - (l - ol) / 2, y + oh + 10, COULEURGRIS);
   }
@@ -168,7 +179,10 @@ issue ecranutil::lancer() {
   for (bool sortir = false; !sortir;) {
     if (!evenementattendre(&e)) break;
     switch (e.type) {
-    case SDL_QUIT: fin = issue::retour; sortir = true; break;
+    case SDL_QUIT:
+      fin = issue::retour;
+      sortir = true;
+      break;
     case SDL_ACTIVEEVENT:
       if (cadreretour(e)) redessiner();
       break;
@@ -218,10 +232,10 @@ issue ecranutil::lancer() {
     case SDL_JOYBUTTONUP: {
       const int jb = e.jbutton.button;
       const int b = jb == 5 || jb == 9 ? BOUTONCHOISIR
-                    : jb == 0        ? BOUTONNOUVEAU
-                    : jb == 4        ? BOUTONRETOUR
-                    : jb == 1        ? BOUTONRENOMMER
-                                     : 0;
+                    : jb == 0          ? BOUTONNOUVEAU
+                    : jb == 4          ? BOUTONRETOUR
+                    : jb == 1          ? BOUTONRENOMMER
+                                       : 0;
       if (b == 0) break;
       if (e.type == SDL_JOYBUTTONDOWN) {
         montrer(b, true);
@@ -258,7 +272,8 @@ issue ecranutil::lancer() {
       redessiner();
       break;
     }
-    default: break;
+    default:
+      break;
     }
   }
   cadrefondusortie(f, 10, false);
@@ -283,13 +298,18 @@ int ecranutilisateurs(ecrancontexte &c) {
     const issue fin = u.lancer();
     selection = u.choisi();
     switch (fin) {
-    case issue::choisi: c.joueurcourant = selection; return 1;
-    case issue::retour: return 0;
+    case issue::choisi:
+      c.joueurcourant = selection;
+      return 1;
+    case issue::retour:
+      return 0;
     case issue::nouveau:
       // The profile after those in use; named, it becomes the selection.
       if (identification(c, listenieme(c.joueurs, n + 1)) == 0) selection = n + 1;
       break;
-    case issue::renommer: identification(c, listenieme(c.joueurs, selection)); break;
+    case issue::renommer:
+      identification(c, listenieme(c.joueurs, selection));
+      break;
     }
   }
 }

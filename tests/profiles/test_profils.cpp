@@ -114,8 +114,10 @@ protected:
   }
   static void avant(SDL_Surface *t, int l, int h) {
     auto &p = ecrantest::presents();
-    if (p.nombre < limite()) ecrantest::observer(t, l, h);
-    else ++p.nombre;
+    if (p.nombre < limite())
+      ecrantest::observer(t, l, h);
+    else
+      ++p.nombre;
   }
   void garder(int n) {
     limite() = n;
@@ -174,7 +176,8 @@ TEST(ClavierLogique, EveryLetterKeyTypesItsOwnLetter) {
   // The older per-language table typed Q for 'a' in English and Z for 'y'
   // in German; SDL already reports the player's layout.
   for (int i = 0; i < 26; ++i) EXPECT_EQ(clavierlettre(static_cast<SDLKey>(SDLK_a + i)), i + 1);
-  for (SDLKey k : {SDLK_COMMA, SDLK_SEMICOLON, SDLK_0, SDLK_SPACE, SDLK_RETURN, SDLK_UP}) EXPECT_EQ(clavierlettre(k), 0);
+  for (SDLKey k : {SDLK_COMMA, SDLK_SEMICOLON, SDLK_0, SDLK_SPACE, SDLK_RETURN, SDLK_UP})
+    EXPECT_EQ(clavierlettre(k), 0);
 }
 
 TEST(ClavierLogique, FocusStopsAtTheEdges) {
@@ -242,7 +245,8 @@ TEST_F(Clavier, MouseOnTheKeysTypesAndReleasingOverOkValidatesAsReturnDoes) {
   ouvrir();
   // A press on B released over C types C (the key under the pointer at
   // release); then OK.
-  script(std::vector<SDL_Event>{faux::souris(SDL_MOUSEBUTTONDOWN, x(2), y(2)), faux::souris(SDL_MOUSEBUTTONUP, x(3), y(3))} +
+  script(std::vector<SDL_Event>{faux::souris(SDL_MOUSEBUTTONDOWN, x(2), y(2)),
+                                faux::souris(SDL_MOUSEBUTTONUP, x(3), y(3))} +
          clic(x(TOUCHEEFFACER), y(TOUCHEEFFACER)) + clic(x(4), y(4)) + clic(x(TOUCHEOK), y(TOUCHEOK)));
   claviermener(k);
   EXPECT_STREQ(texte, "D");
