@@ -47,8 +47,8 @@ private:
   }
   void glisser(bool sortant);
   void montrer(int b, bool presse);
-  void page(const char *chemin);
-  void pages();
+  bool page(const char *chemin);
+  bool pages();
 
   ecrancontexte &c;
   int selection;
@@ -118,8 +118,9 @@ void ecranchoix::glisser(bool sortant) {
   }
 }
 
-// Shows a page file over the screen until it is dismissed.
-void ecranchoix::page(const char *chemin) {
+// Shows a page file over the screen until it is dismissed; false when the
+// window was closed meanwhile.
+bool ecranchoix::page(const char *chemin) {
   composer(GLISSEMENT * GLISSEMENTS);
   // Dark enough for the white page text to read over the portraits.
   assombrir(0, f.travail, nullptr, f.largeur, f.hauteur, 200);
@@ -142,8 +143,13 @@ void ecranchoix::page(const char *chemin) {
   }
   presenter(f);
   SDL_Event e;
-  while (evenementattendre(&e)) {
-    if (e.type == SDL_QUIT || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_JOYBUTTONUP) break;
+  bool ouverte = true;
+  while (ouverte) {
+    if (!evenementattendre(&e) || e.type == SDL_QUIT) {
+      ouverte = false;
+      break;
+    }
+    if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_JOYBUTTONUP) break;
     if (e.type == SDL_JOYHATMOTION && (e.jhat.value == SDL_HAT_LEFT || e.jhat.value == SDL_HAT_RIGHT)) break;
     if (e.type == SDL_ACTIVEEVENT && cadreretour(e)) presenter(f);
     if (e.type != SDL_KEYUP) continue;
@@ -153,18 +159,23 @@ void ecranchoix::page(const char *chemin) {
       break;
   }
   evenementsvider();
+  return ouverte;
 }
 
-// The selection's description, then the attributes page.
-void ecranchoix::pages() {
+// The selection's description, then the attributes page; false when the
+// window was closed on them (the screen then goes back: a closed window is
+// not asked for a second page).
+bool ecranchoix::pages() {
   const std::string perso = "texte/vblx_perso" + std::to_string(c.langue) + ".html";
   const std::string id = std::to_string(selection);
   sectionextraire(perso.c_str(), id.c_str(), c.cheminpage);
-  page(c.cheminpage);
+  const bool ouverte = page(c.cheminpage);
   std::remove(c.cheminpage);
+  if (!ouverte) return false;
   const std::string attrib = "texte/vblx_attrib" + std::to_string(c.langue) + ".html";
-  page(attrib.c_str());
+  if (!page(attrib.c_str())) return false;
   redessiner();
+  return true;
 }
 
 int ecranchoix::lancer(int *retour) {
@@ -235,6 +246,32 @@ int ecranchoix::lancer(int *retour) {
     if (cadretoucher(indice, x, y)) return static_cast<int>(INFO);
     return -1;
   };
+  // What a button does once released (by its key, the mouse, the joystick).
+  auto agir = [&](int b) {
+    switch (b) {
+    case PRECEDENT:
+      changer(personnageprecedent(selection));
+      break;
+    case SUIVANT:
+      changer(personnagesuivant(selection));
+      break;
+    case INFO:
+      if (!pages()) {
+        *retour = 1;
+        sortir = true;
+      }
+      break;
+    case CONFIRMER:
+      confirme = sortir = true;
+      break;
+    case RETOUR:
+      *retour = 1;
+      sortir = true;
+      break;
+    default:
+      break;
+    }
+  };
   auto pressebref = [&](int b, int ms) {
     montrer(b, true);
     presenter(f);
@@ -272,21 +309,14 @@ int ecranchoix::lancer(int *retour) {
         presenter(f);
         break;
       }
-      if (b == PRECEDENT) changer(personnageprecedent(selection));
-      if (b == SUIVANT) changer(personnagesuivant(selection));
-      if (b == INFO) pages();
-      if (b == CONFIRMER) confirme = sortir = true;
-      if (b == RETOUR) {
-        *retour = 1;
-        sortir = true;
-      }
+      agir(b);
       break;
     }
     case SDL_MOUSEBUTTONDOWN: {
       if (e.button.button == SDL_BUTTON_WHEELUP || e.button.button == SDL_BUTTON_WHEELDOWN) {
         const bool haut = e.button.button == SDL_BUTTON_WHEELUP;
         pressebref(haut ? PRECEDENT : SUIVANT, 60);
-        changer(haut ? personnageprecedent(selection) : personnagesuivant(selection));
+        agir(haut ? PRECEDENT : SUIVANT);
         break;
       }
       if (e.button.button != SDL_BUTTON_LEFT) break;
@@ -304,33 +334,22 @@ int ecranchoix::lancer(int *retour) {
       enfonce = -1;
       int b = bouton(e.button.x, e.button.y);
       if (b < 0 && cadretoucher(milieu, e.button.x, e.button.y)) b = SUIVANT;
-      if (b == PRECEDENT)
-        changer(personnageprecedent(selection));
-      else if (b == SUIVANT)
-        changer(personnagesuivant(selection));
-      else if (b == INFO)
-        pages();
-      else if (b == CONFIRMER)
-        confirme = sortir = true;
-      else if (b == RETOUR)
-        *retour = 1, sortir = true;
+      if (b >= 0)
+        agir(b);
       else
         presenter(f);
       break;
     }
     case SDL_JOYHATMOTION: {
       const int v = e.jhat.value;
-      if (v == SDL_HAT_UP || v == SDL_HAT_DOWN) {
-        pressebref(v == SDL_HAT_UP ? PRECEDENT : SUIVANT, 400);
-        changer(v == SDL_HAT_UP ? personnageprecedent(selection) : personnagesuivant(selection));
-      } else if (v == SDL_HAT_RIGHT) {
-        pressebref(CONFIRMER, 400);
-        confirme = sortir = true;
-      } else if (v == SDL_HAT_LEFT) {
-        pressebref(RETOUR, 400);
-        *retour = 1;
-        sortir = true;
-      }
+      const int b = v == SDL_HAT_UP      ? PRECEDENT
+                    : v == SDL_HAT_DOWN  ? SUIVANT
+                    : v == SDL_HAT_RIGHT ? CONFIRMER
+                    : v == SDL_HAT_LEFT  ? RETOUR
+                                         : -1;
+      if (b < 0) break;
+      pressebref(b, 400);
+      agir(b);
       break;
     }
     case SDL_JOYBUTTONDOWN:
@@ -344,12 +363,7 @@ int ecranchoix::lancer(int *retour) {
         presenter(f);
         break;
       }
-      if (b == INFO) pages();
-      if (b == CONFIRMER) confirme = sortir = true;
-      if (b == RETOUR) {
-        *retour = 1;
-        sortir = true;
-      }
+      agir(b);
       break;
     }
     default:

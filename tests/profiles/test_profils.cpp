@@ -689,6 +689,21 @@ TEST_F(Choix, ReturnAtOnceEscapeAndWraps) {
   EXPECT_EQ(restants(), 0u);
 }
 
+TEST_F(Choix, HatWheelAndClosingTheWindowOnThePage) {
+  int retour = -1;
+  script({faux::chapeau(SDL_HAT_DOWN), faux::chapeau(SDL_HAT_RIGHT)});
+  EXPECT_EQ(choixjoueur(ctx(), 3, &retour), 16 * 4 - 15);
+  EXPECT_EQ(retour, 0);
+  script(std::vector<SDL_Event>{faux::souris(SDL_MOUSEBUTTONDOWN, 320, 200, SDL_BUTTON_WHEELUP)} +
+         frappe(SDLK_RETURN));
+  EXPECT_EQ(choixjoueur(ctx(), 3, &retour), 16 * 2 - 15);
+  // The window closed on the description: back, without a second page.
+  script(frappe(SDLK_F1));
+  EXPECT_EQ(choixjoueur(ctx(), 3, &retour), 16 * 3 - 15);
+  EXPECT_EQ(retour, 1);
+  EXPECT_EQ(ecrantest::fermetures(), 1);
+}
+
 TEST_F(Choix, NeighboursOfEightAreSevenAndOne) {
   garder(CHOIXVU);
   int retour = 0;
