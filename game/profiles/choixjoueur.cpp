@@ -272,6 +272,15 @@ int ecranchoix::lancer(int *retour) {
       break;
     }
   };
+  // A key or joystick button going down shows its button pressed; coming
+  // up, the button acts.
+  auto appuyer = [&](int b, bool bas) {
+    montrer(b, bas);
+    if (bas)
+      presenter(f);
+    else
+      agir(b);
+  };
   auto pressebref = [&](int b, int ms) {
     montrer(b, true);
     presenter(f);
@@ -303,13 +312,7 @@ int ecranchoix::lancer(int *retour) {
       if (s == SDLK_RETURN || s == SDLK_KP_ENTER || s == SDLK_SPACE) b = CONFIRMER;
       if (s == SDLK_ESCAPE || s == SDLK_LEFT) b = RETOUR;
       if (s == SDLK_F1 || s == SDLK_HELP || s == SDLK_m) b = INFO;
-      if (b < 0) break;
-      montrer(b, bas);
-      if (bas) {
-        presenter(f);
-        break;
-      }
-      agir(b);
+      if (b >= 0) appuyer(b, bas);
       break;
     }
     case SDL_MOUSEBUTTONDOWN: {
@@ -356,14 +359,7 @@ int ecranchoix::lancer(int *retour) {
     case SDL_JOYBUTTONUP: {
       const int jb = e.jbutton.button;
       const int b = jb == 0 || jb == 5 || jb == 9 ? CONFIRMER : jb == 1 ? INFO : jb == 4 ? RETOUR : -1;
-      if (b < 0) break;
-      const bool bas = e.type == SDL_JOYBUTTONDOWN;
-      montrer(b, bas);
-      if (bas) {
-        presenter(f);
-        break;
-      }
-      agir(b);
+      if (b >= 0) appuyer(b, e.type == SDL_JOYBUTTONDOWN);
       break;
     }
     default:
