@@ -20,6 +20,23 @@ e2e_preparer() {
   export VERBOLIX_SIGNAUX=$work/signaux
 }
 
+# e2e_ecran OUTPUT_DIR SOURCE_DIR: a virtual screen of its own, the output
+# folder for the photos emptied. The window of a game's start stands at
+# (WX, WY) = (194, 170) (no window manager); the keyboard goes to the window
+# under the pointer: `repos` puts it there. `photo NAME` keeps the window's
+# picture as OUTPUT_DIR/NAME.png.
+e2e_ecran() {
+  e2e_sortie=$1
+  mkdir -p "$e2e_sortie"
+  rm -f "$e2e_sortie"/*.png
+  . "$2/tools/xvfb.sh"
+  verbolix_start_xvfb 1024x768x24 || exit 1
+  WX=194
+  WY=170
+}
+repos() { xdotool mousemove $((WX + 106)) $((WY + 130)); }
+photo() { e2e_capture "$e2e_sortie/$1.png"; }
+
 # e2e_lancer GAME: the game in the data copy; its pid in $gpid.
 e2e_lancer() {
   e2e_debut=$SECONDS
@@ -73,6 +90,32 @@ e2e_temporaires() {
     texte/scores.txt texte/ficTmp.html; do
     [ -e "$work/data/$f" ] && echec "temporary $f left"
   done
+}
+
+# The window's picture (its corner at $WX, $WY, set by the test) into a file.
+e2e_capture() { import -window root -crop 640x480+$WX+$WY +repage "$1" 2>/dev/null; }
+# e2e_couleur_en X Y RRGGBB: pixel (x, y) of the window has that colour.
+e2e_couleur_en() {
+  e2e_capture "$work/vue.png" &&
+    [ "$(convert "$work/vue.png" -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6)" = "$3" ]
+}
+# The window shows the same picture as at the previous call (the first call
+# after e2e_stable_debut compares with the picture taken there).
+e2e_stable_debut() { e2e_capture "$work/stable.png"; }
+e2e_stable() {
+  e2e_capture "$work/stable2.png"
+  local ecart
+  ecart=$(compare -metric AE "$work/stable.png" "$work/stable2.png" null: 2>&1 | cut -d' ' -f1)
+  mv "$work/stable2.png" "$work/stable.png"
+  [ "$ecart" = 0 ]
+}
+# The player choice before a run has faded in (the white of its confirm
+# button, the blue of its information button) and its neighbours have slid
+# out: it takes keys.
+e2e_choix_vu() { e2e_couleur_en 624 14 FFFFFF && e2e_couleur_en 30 428 4784E2; }
+e2e_choix_pret() {
+  e2e_attendre "player choice" e2e_choix_vu && e2e_stable_debut &&
+    e2e_attendre "player choice: the neighbours slid out" e2e_stable
 }
 
 e2e_bilan() {

@@ -4,7 +4,8 @@
 #include "effets.h"
 #include "evenements.h"
 #include "portraits.h"
-#include "provisoiresprofils.h"
+#include "monde.h"
+#include "utilisateurs.h"
 #include "textures.h"
 
 #include <string>

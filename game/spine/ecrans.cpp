@@ -1,6 +1,7 @@
 #include "ecrans.h"
 
 #include "bienvenue.h"
+#include "choixjoueur.h"
 #include "ecranscores.h"
 #include "fin.h"
 #include "finniveau.h"
@@ -8,8 +9,8 @@
 #include "niveau.h"
 #include "niveaujouer.h"
 #include "prefspendantjeu.h"
-#include "provisoiresprofils.h"
 #include "tutoriel.h"
+#include "utilisateurs.h"
 
 #include <algorithm>
 
