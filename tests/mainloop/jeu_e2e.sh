@@ -25,7 +25,7 @@ source=$5
 sortie=$6
 . "$source/tests/e2e.sh"
 e2e_preparer "$data"
-e2e_ecran "$sortie" "$source"
+e2e_ecran_virtuel "$sortie" "$source"
 # The picture under the top band (whose clock ticks) stays the same from one
 # photo to the next: the player, held still, has been drawn where it stands.
 immobile() {
@@ -52,9 +52,10 @@ unset LD_PRELOAD
 # loop starts: under the panel of a 2-letter word for level 1. Until then
 # (and between the levels) every screen that waits for the player (welcome,
 # main menu, player choice, level introduction, the tutorial's pages, the end of level) is answered
-# with Return, which goes on.
+# with Return, which goes on (a name is typed first on the identification
+# screen of the first start).
 jusqua() {
-  [ -e "$work/signaux/attente" ] && xdotool key Return
+  [ -e "$work/signaux/attente" ] && e2e_avancer
   e2e_souris_en "$1"
 }
 if e2e_attendre "level 1 playing" jusqua "$((WX + 346)) $((WY + 466))"; then

@@ -40,7 +40,7 @@ e2e_preparer "$data"
 trap 'kill $VERBOLIX_XVFB_PID 2>/dev/null; rm -rf "$work"' EXIT
 repos
 e2e_lancer "$game"
-if e2e_ecran_si "main menu" menu_en e2e_menu; then
+if e2e_vers_menu && e2e_ecran_si "main menu" menu_en e2e_menu; then
   e2e_touche Down "Preferences selected" menu_en_2 &&
     e2e_touche Return "preferences" preferences_en &&
     e2e_touche Down "language selected" preferences_en_langue &&
@@ -77,7 +77,7 @@ e2e_preparer "$data"
 trap 'kill $VERBOLIX_XVFB_PID 2>/dev/null; rm -rf "$work"' EXIT
 repos
 e2e_lancer "$game"
-if e2e_ecran_si "main menu" jeu_menu e2e_menu && xdotool key Return &&
+if e2e_vers_menu && e2e_ecran_si "main menu" jeu_menu e2e_menu && xdotool key Return &&
   # The level cycle puts the pointer under the word panel of level 1's
   # two-letter word just before its play loop starts.
   e2e_attendre "level 1 playing" e2e_souris_en "$((E2E_WX + 346)) $((E2E_WY + 466))"; then

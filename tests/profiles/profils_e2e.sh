@@ -26,7 +26,7 @@ source=$4
 sortie=$5
 . "$source/tests/e2e.sh"
 e2e_preparer "$data"
-e2e_ecran "$sortie" "$source"
+e2e_ecran_virtuel "$sortie" "$source"
 # A screen has faded in and waits for keys once a pixel of its own has its
 # final colour: the pink text field of the keyboard screens, the green of
 # the users screen's choose button.
