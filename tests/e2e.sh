@@ -176,16 +176,35 @@ e2e_ecran_si() {
 # screen that waits on the way (the welcome, the identification, the users
 # screen).
 e2e_vers_menu() {
+  # Still pictures of the start-up (the logo, the progress bar on a loaded
+  # machine) count as screens too: Return there does no harm.
   local i
-  for i in 1 2 3 4 5 6; do
+  for i in $(seq 1 20); do
     rm -f "$work/pose_avant.png"
     e2e_attendre "a screen on the way to the main menu" e2e_pose_prise || return 1
     cp "$work/pose.png" "$work/pose_derniere.png"
+    [ -n "${sortie:-}" ] && cp "$work/pose.png" "$sortie/vers_menu_$i.png"
     e2e_menu "$work/pose.png" && return 0
     e2e_avancer
   done
   echec "the main menu not reached"
   return 1
+}
+# e2e_vers_jeu "X Y": goes on with Return from every screen that waits on
+# the way into a level (the player choice, the level introduction, the
+# tutorial's pages) until the level cycle puts the pointer at X Y, just
+# before its play loop starts.
+e2e_vers_jeu_pas() {
+  e2e_souris_en "$1" && return 0
+  if e2e_pose_prise; then
+    cp "$work/pose.png" "$work/pose_derniere.png"
+    xdotool key Return
+  fi
+  return 1
+}
+e2e_vers_jeu() {
+  rm -f "$work/pose_avant.png"
+  e2e_attendre "level playing" e2e_vers_jeu_pas "$1"
 }
 # e2e_meme_zone REFERENCE GEOMETRY PICTURE: the two pictures alike there.
 e2e_meme_zone() { [ "$(compare -metric AE -extract "$2" "$1" "$3" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }
