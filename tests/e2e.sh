@@ -45,16 +45,17 @@ e2e_lancer() {
 }
 
 # e2e_attendre DESCRIPTION COMMAND...: polls COMMAND until it succeeds; fails
-# (status 1) when the game ends first or the bound is reached.
+# (status 1) when the game ends first or after E2E_LIMITE seconds of this
+# wait (a test that goes through many screens may take longer in all).
 e2e_attendre() {
-  local quoi=$1
+  local quoi=$1 debut=$SECONDS
   shift
   while ! "$@"; do
     if ! kill -0 "$gpid" 2>/dev/null; then
       echec "the game ended before: $quoi"
       return 1
     fi
-    if [ $((SECONDS - e2e_debut)) -gt "$E2E_LIMITE" ]; then
+    if [ $((SECONDS - debut)) -gt "$E2E_LIMITE" ]; then
       echec "not reached after $E2E_LIMITE s: $quoi"
       return 1
     fi
