@@ -10,7 +10,9 @@
 
 #include <cstring>
 
-const char *const MENUNOTICE = "\xA9 2026 Quillworks - a game for young spellers";
+// UTF-8, like every text the game draws (a lone Latin-1 byte shows as the
+// replacement mark).
+const char *const MENUNOTICE = "\xC2\xA9 2026 Quillworks - a game for young spellers";
 
 namespace {
 
