@@ -147,3 +147,52 @@ TEST_F(LauncherFrame, WithoutMessageFileTheButtonsAreEmpty) {
   EXPECT_EQ(v.boutons, (std::vector<std::string>{"", "", "", ""}));
   EXPECT_TRUE(assertions.empty()) << assertions.front();
 }
+
+// The launcher keeps its fixed size (514 x 416) and lays its controls out
+// in it: in every language each control gets at least the size its label
+// needs, stays inside the window and covers no other. The Russian, Polish
+// and Hungarian windows are kept as pictures (launcher-ru.png, -pl, -hu).
+TEST_F(LauncherFrame, EveryControlFitsTheWindowInEveryLanguage) {
+  std::string donnees = std::getenv("VERBOLIX_DATA_DIR") != nullptr ? std::getenv("VERBOLIX_DATA_DIR") : "";
+  std::ofstream("texte/verbx.msg", std::ios::binary) << lire(donnees + "/texte/verbx.msg");
+  ::mkdir("images", 0755);
+  for (const char *image : {"images/setup.png", "images/verbx_enn1.png", "images/verbx_enn3.png"})
+    if (existe(donnees + "/" + image)) std::ofstream(image, std::ios::binary) << lire(donnees + "/" + image);
+  const char *const codes[] = {"fr", "en", "it", "de", "es", "sv", "ru", "la", "pl", "hu", "pt"};
+  for (int langue = 0; langue < 11; ++langue) {
+    stocker("texte/Verbolix.prefs", std::to_string(langue) + " 2 1 0\n", cleprefs);
+    auto *cadre = new Verbolix_DemoFrame(nullptr);
+    cadre->Show(true);
+    wxTheApp->ProcessPendingEvents();
+    const wxRect fenetre(wxPoint(0, 0), cadre->GetClientSize());
+    struct Place {
+      std::string quoi;
+      wxRect r;
+    };
+    std::vector<Place> places;
+    for (wxWindow *w : cadre->GetChildren()) {
+      std::string quoi = w->GetLabel().ToStdString(wxConvUTF8);
+      if (dynamic_cast<wxStaticBitmap *>(w) != nullptr) quoi = "picture";
+      const wxRect r = w->GetRect();
+      const wxSize voulu = w->GetBestSize();
+      EXPECT_TRUE(fenetre.Contains(r)) << codes[langue] << ": " << quoi << " at " << r.x << "," << r.y << " "
+                                       << r.width << "x" << r.height << " outside " << fenetre.width << "x"
+                                       << fenetre.height;
+      EXPECT_GE(r.width, voulu.x) << codes[langue] << ": " << quoi << " cut";
+      EXPECT_GE(r.height, voulu.y) << codes[langue] << ": " << quoi << " cut";
+      places.push_back({quoi, r});
+    }
+    for (size_t a = 0; a < places.size(); ++a)
+      for (size_t b = a + 1; b < places.size(); ++b)
+        EXPECT_FALSE(places[a].r.Intersects(places[b].r))
+            << codes[langue] << ": " << places[a].quoi << " and " << places[b].quoi << " overlap";
+    if (langue == 6 || langue == 8 || langue == 9) {
+      cadre->Update();
+      wxTheApp->Yield(true);
+      ecran->capture(std::string("../launcher-") + codes[langue] + ".png");
+    }
+    cadre->Destroy();
+    wxTheApp->ProcessPendingEvents();
+  }
+  EXPECT_TRUE(assertions.empty()) << assertions.front();
+}
