@@ -108,9 +108,14 @@ def rules():
             # name under it, right-aligned at 632 (a seven-letter name starts
             # near 575): it ends before 544.
             menu_label(1, 185, 544),
-            # the other entries have nothing to their right but the edge
-            menu_label(2, 100, W), menu_label(3, 70, W), menu_label(4, 90, W),
-            menu_label(5, 170, W), menu_label(6, 340, W),
+            # Right of the others the background picture has the moon and the
+            # pile of letter blocks; on each label's rows (top + 46) the first
+            # of their pixels is at: entry 2 none (the moon starts at row 170),
+            # entry 3 x 525 (the robot on the pile), entry 4 x 502 (block D),
+            # entry 5 x 482 (block A). Quit stands on the knoll under the pile
+            # and has the edge.
+            menu_label(2, 100, W), menu_label(3, 70, 525), menu_label(4, 90, 502),
+            menu_label(5, 170, 482), menu_label(6, 340, W),
             ([7, 8], FOOTER, None),
         ], []),
         "bienvenue": (9, [
