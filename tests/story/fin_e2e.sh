@@ -55,13 +55,13 @@ if ecran welcome_named "the welcome screen"; then
   touche Return
   for _ in 1 2 3 4 5 6; do
     ecran level8_intro "the level 8 introduction" || break
-    plusque "$(part "$derniere" 640x34+0+68 '#FAEC1F')" 0.002 && break
+    introduction "$derniere" && break
     touche Return
   done
   touche Return
   if ecran end_of_level8 "the end of level 8"; then
     touche Return
-    # Screens of others (the scores) until the end screen: Return.
+    # Screens before the end screen (the scores): Return.
     for _ in 1 2 3 4; do
       ecran end_of_game "the end screen" || break
       plusque "$(part "$derniere" 640x80+0+20 white)" 0.03 && break
