@@ -72,7 +72,11 @@ e2e_fichier() { [ -e "$1" ]; }
 # e2e_finir: waits for the game to end; checks status 0 and no error line.
 e2e_finir() {
   e2e_attendre "the game ends" e2e_fini
-  if kill -0 "$gpid" 2>/dev/null; then kill "$gpid"; fi
+  # A game that would not end is stopped, without waiting for ever on it.
+  if kill -0 "$gpid" 2>/dev/null; then
+    kill "$gpid"
+    e2e_attendre "the game stops when asked" e2e_fini || kill -9 "$gpid"
+  fi
   wait "$gpid"
   local status=$?
   echo "game ended with status $status after $((SECONDS - e2e_debut)) s"
@@ -196,8 +200,17 @@ e2e_vers_menu() {
 # tutorial's pages) until the level cycle puts the pointer at X Y, just
 # before its play loop starts.
 e2e_vers_jeu_pas() {
+  if [ -e "$work/signaux/attente" ]; then
+    # With the shim preloaded: a screen waits (the tutorial's pages come
+    # after the pointer is in place).
+    if e2e_pose_prise && [ -e "$work/signaux/attente" ]; then
+      cp "$work/pose.png" "$work/pose_derniere.png"
+      xdotool key Return
+    fi
+    return 1
+  fi
   e2e_souris_en "$1" && return 0
-  if e2e_pose_prise; then
+  if [ ! -e "$work/signaux/attente" ] && e2e_pose_prise; then
     cp "$work/pose.png" "$work/pose_derniere.png"
     xdotool key Return
   fi
