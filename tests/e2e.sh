@@ -203,10 +203,16 @@ e2e_vers_jeu_pas() {
   if [ -e "$work/signaux/attente" ]; then
     # With the shim preloaded: a screen waits (the tutorial's pages come
     # after the pointer is in place).
-    if e2e_pose_prise && [ -e "$work/signaux/attente" ]; then
+    # Still and not the page answered last (the tutorial's pages are dark
+    # outside their spotlight: no brightness rule here).
+    e2e_capture "$work/pose.png" || return 1
+    if [ -e "$work/pose_avant.png" ] && [ "$(e2e_ecart "$work/pose.png" "$work/pose_avant.png")" = 0 ] &&
+      [ -e "$work/signaux/attente" ] &&
+      { [ ! -e "$work/pose_derniere.png" ] || [ "$(e2e_ecart "$work/pose.png" "$work/pose_derniere.png")" != 0 ]; }; then
       cp "$work/pose.png" "$work/pose_derniere.png"
       xdotool key Return
     fi
+    cp "$work/pose.png" "$work/pose_avant.png"
     return 1
   fi
   e2e_souris_en "$1" && return 0
