@@ -226,6 +226,10 @@ e2e_vers_jeu() {
   rm -f "$work/pose_avant.png"
   e2e_attendre "level playing" e2e_vers_jeu_pas "$1"
 }
+# e2e_boutons_coin PICTURE: the white of the go-on button in the top right
+# corner (the level introduction, the end of level, the player choice; not
+# the play screen or the main menu).
+e2e_boutons_coin() { [ "$(convert "$1" -format '%[hex:p{624,14}]' info: 2>/dev/null | cut -c1-6)" = FFFFFF ]; }
 # e2e_meme_zone REFERENCE GEOMETRY PICTURE: the two pictures alike there.
 e2e_meme_zone() { [ "$(compare -metric AE -extract "$2" "$1" "$3" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }
 # e2e_couleur_dans COLOUR GEOMETRY MINIMUM PICTURE: at least MINIMUM pixels

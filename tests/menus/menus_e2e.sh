@@ -104,8 +104,7 @@ if e2e_vers_menu && e2e_ecran_si "main menu" jeu_menu e2e_menu && xdotool key Re
     repos && xdotool key Return &&
     # The end of the lost level (Return goes on), then the main menu again:
     # its title and maker notice, whatever the language.
-    e2e_ecran "end of the lost level" fin_niveau_perdu &&
-    { e2e_menu "$sortie/fin_niveau_perdu.png" || xdotool key Return; } &&
+    e2e_ecran_si "end of the lost level" fin_niveau_perdu e2e_boutons_coin && xdotool key Return &&
     e2e_ecran_si "back in the main menu after the lost level" jeu_menu_fin e2e_meme_zone "$sortie/jeu_menu.png" 140x45+0+0 &&
     xdotool key Escape
 fi
