@@ -47,9 +47,10 @@ introduction() {
 # Escape on every screen that waits, until the game ends (the main menu and
 # whatever it opens).
 quitter() {
+  local debut=$SECONDS
   while kill -0 "$gpid" 2>/dev/null; do
     pret && cp "$work/a.png" "$derniere" && touche Escape
     sleep 0.2
-    [ $((SECONDS - e2e_debut)) -gt "$E2E_LIMITE" ] && break
+    [ $((SECONDS - debut)) -gt "$E2E_LIMITE" ] && break
   done
 }
