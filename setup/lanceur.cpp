@@ -103,29 +103,6 @@ wxString remplir(cellule *messages, int k, const std::string &a, const std::stri
 
 std::string commandeaide(int langue) { return "xdg-open texte/vblx_intro" + std::to_string(langue) + ".html"; }
 
-std::string adresseweb(int langue) {
-  std::string editeur = std::string("http://") + configuration::hoteediteur + "/products/";
-  switch (langue) {
-  case 0:
-    return std::string("http://") + configuration::hotefabricant + "/verbolix.html";
-  case 2:
-    return editeur + "verbolix_it.html";
-  case 3:
-    return editeur + "verbolix_al.html";
-  case 4:
-  case 7:
-    return editeur + "verbolix_es.html";
-  case 8:
-    return editeur + "verbolix_po.html";
-  case 10:
-    return editeur + "verbolix_pg.html";
-  default:
-    return std::string("http://") + configuration::hoteproduit + "/";
-  }
-}
-
-std::string commandeweb(int langue) { return "xdg-open " + adresseweb(langue); }
-
 // A language without a page of its own gets the English one.
 std::string pageaccueil(int langue) {
   return "texte/vblx_accueil" + std::to_string(langue >= 0 && langue < LANGUE_NOMBRE ? langue : LANGUE_ANGLAIS) +
@@ -133,6 +110,11 @@ std::string pageaccueil(int langue) {
 }
 
 std::string commandeaccueil(int langue) { return "xdg-open " + pageaccueil(langue); }
+
+// The product's web page is the home page shipped with the game: the game
+// has no site of its own on the net, and a button that opens an address
+// nobody answers would fail for every player.
+std::string commandeweb(int langue) { return commandeaccueil(langue); }
 
 GUIFrame::GUIFrame(wxWindow *parent, wxWindowID id, const wxString &titre, const wxPoint &position,
                    const wxSize &taille, long style)

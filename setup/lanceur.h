@@ -77,7 +77,6 @@ private:
 // The shell commands of the help and web buttons for a language number: fixed
 // text and the number in decimal only.
 std::string commandeaide(int langue);
-std::string adresseweb(int langue);
 std::string commandeweb(int langue);
 // The game's home page shipped in the data directory, and the command that
 // opens it.

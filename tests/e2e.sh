@@ -20,6 +20,23 @@ e2e_preparer() {
   export VERBOLIX_SIGNAUX=$work/signaux
 }
 
+# e2e_ecran OUTPUT_DIR SOURCE_DIR: a virtual screen of its own, the output
+# folder for the photos emptied. The window of a game's start stands at
+# (WX, WY) = (194, 170) (no window manager); the keyboard goes to the window
+# under the pointer: `repos` puts it there. `photo NAME` keeps the window's
+# picture as OUTPUT_DIR/NAME.png.
+e2e_ecran() {
+  e2e_sortie=$1
+  mkdir -p "$e2e_sortie"
+  rm -f "$e2e_sortie"/*.png
+  . "$2/tools/xvfb.sh"
+  verbolix_start_xvfb 1024x768x24 || exit 1
+  WX=194
+  WY=170
+}
+repos() { xdotool mousemove $((WX + 106)) $((WY + 130)); }
+photo() { e2e_capture "$e2e_sortie/$1.png"; }
+
 # e2e_lancer GAME: the game in the data copy; its pid in $gpid.
 e2e_lancer() {
   e2e_debut=$SECONDS
@@ -75,7 +92,95 @@ e2e_temporaires() {
   done
 }
 
+# The window's picture (its corner at $WX, $WY, set by the test) into a file.
+e2e_capture() { import -window root -crop 640x480+$WX+$WY +repage "$1" 2>/dev/null; }
+# e2e_couleur_en X Y RRGGBB: pixel (x, y) of the window has that colour.
+e2e_couleur_en() {
+  e2e_capture "$work/vue.png" &&
+    [ "$(convert "$work/vue.png" -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6)" = "$3" ]
+}
+# The window shows the same picture as at the previous call (the first call
+# after e2e_stable_debut compares with the picture taken there).
+e2e_stable_debut() { e2e_capture "$work/stable.png"; }
+e2e_stable() {
+  e2e_capture "$work/stable2.png"
+  local ecart
+  ecart=$(compare -metric AE "$work/stable.png" "$work/stable2.png" null: 2>&1 | cut -d' ' -f1)
+  mv "$work/stable2.png" "$work/stable.png"
+  [ "$ecart" = 0 ]
+}
+# The player choice before a run has faded in (the white of its confirm
+# button, the blue of its information button) and its neighbours have slid
+# out: it takes keys.
+e2e_choix_vu() { e2e_couleur_en 624 14 FFFFFF && e2e_couleur_en 30 428 4784E2; }
+e2e_choix_pret() {
+  e2e_attendre "player choice" e2e_choix_vu && e2e_stable_debut &&
+    e2e_attendre "player choice: the neighbours slid out" e2e_stable
+}
+
 e2e_bilan() {
   echo "$e2e_echecs failed"
   [ "$e2e_echecs" = 0 ]
+}
+
+# Screens. The window of a first start stands at (194, 170) on the virtual
+# screen (no window manager); the keyboard goes to the window under the
+# pointer.
+E2E_WX=194
+E2E_WY=170
+e2e_capture() { import -window root -crop 640x480+$E2E_WX+$E2E_WY +repage "$1" 2>/dev/null; }
+e2e_ecart() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+# A screen waiting for input: two captures alike, not dark (a fade or the
+# pause after one is over), and not the screen that was waiting before.
+e2e_pose_prise() {
+  e2e_capture "$work/pose.png" || return 1
+  local pret=1
+  if [ -e "$work/pose_avant.png" ] && [ "$(e2e_ecart "$work/pose.png" "$work/pose_avant.png")" = 0 ]; then
+    local clarte
+    clarte=$(identify -format '%[fx:int(mean*255)]' "$work/pose.png" 2>/dev/null)
+    if [ "${clarte:-0}" -ge 25 ] &&
+      { [ ! -e "$work/pose_derniere.png" ] || [ "$(e2e_ecart "$work/pose.png" "$work/pose_derniere.png")" != 0 ]; }; then
+      pret=0
+    fi
+  fi
+  cp "$work/pose.png" "$work/pose_avant.png"
+  return $pret
+}
+# e2e_ecran DESCRIPTION NAME: waits for the next screen waiting for input
+# and keeps its picture as $sortie/NAME.png. Keys are only pressed on a
+# screen that waits: a fade-in throws away what came during it.
+e2e_ecran() {
+  rm -f "$work/pose_avant.png"
+  e2e_attendre "$1" e2e_pose_prise || return 1
+  cp "$work/pose.png" "$work/pose_derniere.png"
+  cp "$work/pose.png" "$sortie/$2.png"
+}
+# e2e_ecran_si DESCRIPTION NAME TEST...: the same, for the screen on which
+# the command TEST (given the capture) also succeeds.
+e2e_pose_si() { e2e_pose_prise && "$@" "$work/pose.png"; }
+e2e_ecran_si() {
+  local quoi=$1 nom=$2
+  shift 2
+  rm -f "$work/pose_avant.png" "$work/pose_derniere.png"
+  e2e_attendre "$quoi" e2e_pose_si "$@" || return 1
+  cp "$work/pose.png" "$work/pose_derniere.png"
+  cp "$work/pose.png" "$sortie/$nom.png"
+}
+# e2e_meme_zone REFERENCE GEOMETRY PICTURE: the two pictures alike there.
+e2e_meme_zone() { [ "$(compare -metric AE -extract "$2" "$1" "$3" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }
+# e2e_couleur_dans COLOUR GEOMETRY MINIMUM PICTURE: at least MINIMUM pixels
+# of that colour (within 3%) in the region.
+e2e_couleur_dans() {
+  local n
+  n=$(convert "$4" -crop "$2" +repage -fuzz 3% -fill black +opaque "$1" -fill white -opaque "$1" \
+    -format '%[fx:int(mean*w*h)]' info: 2>/dev/null)
+  [ "${n:-0}" -ge "$3" ]
+}
+# The main menu waiting for input with Play highlighted in yellow.
+e2e_menu() { e2e_couleur_dans '#F4EC1F' 290x50+250+50 200 "$1"; }
+e2e_clarte() { identify -format '%[fx:int(mean*255)]' "$1" 2>/dev/null; }
+# e2e_touche KEY DESCRIPTION NAME: a key, then the screen it leads to.
+e2e_touche() {
+  xdotool key "$1"
+  e2e_ecran "$2" "$3"
 }

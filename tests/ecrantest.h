@@ -48,8 +48,15 @@ inline int &fermetures() {
   static int n = 0;
   return n;
 }
+// When set, scripted events reach blocking reads only: the player acts
+// while the screen waits for them, so a screen's flushes (before its wait,
+// after a fade) do not eat the script; polls get nothing.
+inline bool &attentesseules() {
+  static bool oui = false;
+  return oui;
+}
 inline int source(SDL_Event *e, int attendre) {
-  if (!file().empty()) {
+  if (!file().empty() && (attendre || !attentesseules())) {
     *e = file().front();
     file().pop_front();
     return 1;
@@ -134,6 +141,7 @@ protected:
   void SetUp() override {
     ecrantest::file().clear();
     ecrantest::fermetures() = 0;
+    ecrantest::attentesseules() = false;
     ecrantest::presents() = ecrantest::Presents{};
     horlogefixer(ecrantest::horloge);
     evenementsfixer(ecrantest::source);

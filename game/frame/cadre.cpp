@@ -44,7 +44,7 @@ bool cadreouvrir(cadre &f, ecrancontexte &c, std::initializer_list<int> rangspol
   }
   if (fichiermessages != nullptr) {
     const std::string chemin = std::string("texte/") + fichiermessages + ".msg";
-    f.messages = messagescharger(chemin.c_str(), c.langue);
+    f.messages = messagescharger(chemin.c_str(), languevalide(c.langue));
   }
   f.repos = surfacecreer(f.largeur, f.hauteur, c.profondeur, c.ecran);
   f.travail = surfacecreer(puissance2(f.largeur), puissance2(f.hauteur), c.profondeur, c.ecran);
@@ -265,19 +265,55 @@ void cadrefonduentreecopie(cadre &f, int premier, int pas) {
   SDL_FreeSurface(copie);
 }
 
-void cadrepause() {
+void cadrepause() { cadreattendre(1200); }
+
+void cadreattendre(uint32_t ms) {
   const uint32_t debut = horlogelire();
-  while (static_cast<uint32_t>(horlogelire() - debut) < 1200) {
+  while (static_cast<uint32_t>(horlogelire() - debut) < ms) {
   }
 }
+
+int languevalide(int langue) { return langue >= 0 && langue < LANGUE_NOMBRE ? langue : LANGUE_ANGLAIS; }
 
 bool cadretoucher(const sprite *s, int x, int y) { return s != nullptr && spritetoucherpoint(s, x, y); }
 
 bool cadretoucherligne(const sprite *s, int y) { return s != nullptr && spritetoucherhauteur(s, y); }
 
+int cadreentreeligne(sprite *const *sprites, int n, int y) {
+  for (int k = 1; k <= n; ++k)
+    if (cadretoucherligne(sprites[k - 1], y)) return k;
+  return 0;
+}
+
 int entreeprecedente(int k, int n) { return k <= 1 ? n : k - 1; }
 
 int entreesuivante(int k, int n) { return k >= n ? 1 : k + 1; }
+
+bool cadredeplacer(const SDL_Event &e, int &k, int n) {
+  int pas = 0;
+  if (e.type == SDL_KEYUP && (e.key.keysym.sym == SDLK_UP || e.key.keysym.sym == SDLK_DOWN))
+    pas = e.key.keysym.sym == SDLK_UP ? -1 : 1;
+  else if (e.type == SDL_MOUSEBUTTONDOWN &&
+           (e.button.button == SDL_BUTTON_WHEELUP || e.button.button == SDL_BUTTON_WHEELDOWN))
+    pas = e.button.button == SDL_BUTTON_WHEELUP ? -1 : 1;
+  else if (e.type == SDL_JOYHATMOTION && (e.jhat.value == SDL_HAT_UP || e.jhat.value == SDL_HAT_DOWN))
+    pas = e.jhat.value == SDL_HAT_UP ? -1 : 1;
+  if (pas == 0) return false;
+  k = pas < 0 ? entreeprecedente(k, n) : entreesuivante(k, n);
+  return true;
+}
+
+void cadrevider() {
+  evenementsvider();
+  evenementsvider();
+}
+
+void cadreevenement(SDL_Event &e) {
+  if (!evenementattendre(&e)) {
+    e = SDL_Event{};
+    e.type = SDL_QUIT;
+  }
+}
 
 bool cadreretour(const SDL_Event &e) {
   if (e.type != SDL_ACTIVEEVENT || !(e.active.state & SDL_APPACTIVE) || !e.active.gain) return false;

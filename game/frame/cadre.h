@@ -113,15 +113,33 @@ void cadrefondusortie(cadre &f, int pas, bool masque);
 void cadrefonduentreecopie(cadre &f, int premier, int pas);
 // 1200 ms on the clock; events stay queued.
 void cadrepause();
+// A short wait on the clock (the click and button animations); events stay
+// queued.
+void cadreattendre(uint32_t ms);
+// The language a screen shows: a number outside 0-10 (a damaged preferences
+// file) falls back to English.
+int languevalide(int langue);
 
 // The hit test of the sprite records (window coordinates once shifted):
 // x inside [x, x + w - 1], y inside [y, y + h].
 bool cadretoucher(const sprite *s, int x, int y);
 // Rows only: y inside [y, y + h].
 bool cadretoucherligne(const sprite *s, int y);
+// The first of n sprites whose rows hold y (1-based), 0 for none; a missing
+// sprite is never hit.
+int cadreentreeligne(sprite *const *sprites, int n, int y);
 // Previous and next entry of a list of n, wrapping.
 int entreeprecedente(int k, int n);
 int entreesuivante(int k, int n);
+// The moves of a list of n entries shared by the screens: key-up Up and
+// Down, the mouse wheel, the joystick hat up and down. True when the event
+// moved the selection k (wrapping).
+bool cadredeplacer(const SDL_Event &e, int &k, int n);
+// After the fade-in: what was pressed during it is thrown away.
+void cadrevider();
+// The next event of a screen's loop; a failed wait counts as the window
+// closing.
+void cadreevenement(SDL_Event &e);
 // The focus-regained event of every screen: clears the colour buffer; true
 // when the screen must redraw.
 bool cadreretour(const SDL_Event &e);

@@ -3,6 +3,7 @@
 #include "messages.h"
 #include "textures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -11,15 +12,18 @@ void piecedessiner(SDL_Surface *destination, sprite *s, int x, int y, float tl, 
   spriteafficher(destination, s, static_cast<float>(x), static_cast<float>(y), tl, th);
 }
 
-// Top piece at `debut`, middle pieces from debut + 2 x piece - 20 every
-// piece while they end by `fin`, bottom piece at `fin`; the rows left between
-// the last middle piece and `fin` get the middle piece's upper rows (surfaces
-// only: a textured piece has nothing to copy them from). The bottom piece is
-// drawn last so that the filling does not cover its first row.
-void pouceposer(SDL_Surface *destination, sprite *haut, sprite *milieu, sprite *bas, int x, int debut, int fin,
-                int piece, float tl, float th) {
+// The thumb's three pieces end to end over the rows [debut, debut + l): the
+// top piece at debut, middle pieces after it while a whole one fits above the
+// bottom piece, the rows left over covered by the middle piece's upper rows
+// (surfaces only: a textured piece has nothing to copy them from), the bottom
+// piece last at debut + l - piece. A thumb is never drawn shorter than its
+// two end pieces.
+void pouceposer(SDL_Surface *destination, sprite *haut, sprite *milieu, sprite *bas, int x, int debut, int l, int piece,
+                float tl, float th) {
+  l = std::max(l, 2 * piece);
+  const int fin = debut + l - piece; // where the bottom piece starts
   piecedessiner(destination, haut, x, debut, tl, th);
-  int y = debut + 2 * piece - 20;
+  int y = debut + piece;
   for (; y + piece <= fin; y += piece) piecedessiner(destination, milieu, x, y, tl, th);
   const int reste = fin - y;
   if (reste > 0 && milieu != nullptr && milieu->texture == 0 && milieu->surface != nullptr && destination != nullptr) {
@@ -39,9 +43,15 @@ void ascenseurafficher(SDL_Surface *destination, sprite *haut, sprite *milieu, s
   const int piste = ecranh - k * piece;
   // A page without a known total is shown at its top.
   const double p = alafin ? 1.0 : total > 0 ? position / total : 0.0;
-  const int debut = piece + static_cast<int>(std::lround((p - fraction) * piste + 48)) - 20;
-  const int x = ecranl - marge;
-  pouceposer(destination, haut, milieu, bas, x, debut, debut + longueur + 20, piece, tl, th);
+  // The thumb runs from the track's top (p = fraction: the first view) to
+  // its bottom (p = 1: the end of the page): (p - fraction) x track, as long
+  // as the thumb is its own length. A thumb drawn longer than its length
+  // (its two end pieces) travels the shorter way left, so that it stays in
+  // the track.
+  const int l = std::max(longueur, 2 * piece);
+  const double course = fraction < 1 ? (p - fraction) / (1 - fraction) : alafin ? 1.0 : 0.0;
+  const int debut = piece + 48 + static_cast<int>(std::lround(std::clamp(course, 0.0, 1.0) * (piste - l)));
+  pouceposer(destination, haut, milieu, bas, ecranl - marge, debut, l, piece, tl, th);
 }
 
 void ascenseurpageafficher(SDL_Surface *destination, sprite *pistehaut, sprite *pistemilieu, sprite *pistebas,
@@ -65,9 +75,11 @@ void ascenseurpageafficher(SDL_Surface *destination, sprite *pistehaut, sprite *
   for (int y = 2 * piece; y < finpiste; y += piece) piecedessiner(destination, pistemilieu, x, y, tl, th);
   piecedessiner(destination, pistebas, x, finpiste, tl, th);
 
-  const int debut = piece + static_cast<int>(std::lround(*decalage)) - 20;
-  pouceposer(destination, poucehaut, poucemilieu, poucebas, x, debut, debut + static_cast<int>(*longueur) + 20, piece,
-             tl, th);
+  // The thumb in the track (its two end pieces may make it longer than its
+  // length: it then stops at the track's end).
+  const int l = std::max(static_cast<int>(*longueur), 2 * piece);
+  const int debut = piece + std::min(static_cast<int>(std::lround(*decalage)), piste - l);
+  pouceposer(destination, poucehaut, poucemilieu, poucebas, x, debut, l, piece, tl, th);
 }
 
 void optionafficher(SDL_Surface *destination, police *p, cellule *messages, int k, sprite *icone, pixelmap **curseur,

@@ -16,14 +16,16 @@ constexpr int ASCENSEURMANUEL = 5;
 // Draws the thumb of a text page's scroll bar: three pieces of one size
 // (sprites holding a texture or a surface), at `position` of `total`
 // (fraction of the page shown: `fraction`, thumb length `longueur`), at the
-// bottom when `alafin` is set. k: ASCENSEURAPROPOS or ASCENSEURMANUEL.
+// bottom when `alafin` is set. k: ASCENSEURAPROPOS or ASCENSEURMANUEL. The
+// thumb stays inside the track, 48 rows down the destination (the readers'
+// work surface): at its top on the first view, at its bottom at the end.
 void ascenseurafficher(SDL_Surface *destination, sprite *haut, sprite *milieu, sprite *bas, double position,
                        double total, int longueur, double fraction, int ecranl, int ecranh, int marge, int piece,
                        int alafin, float tl, float th, int k);
 
 // The whole scroll bar of the time pages of the scores screen: the track and
 // the thumb placed from the first row shown (the thumb's offset and length
-// are written back).
+// are written back), inside the track.
 void ascenseurpageafficher(SDL_Surface *destination, sprite *pistehaut, sprite *pistemilieu, sprite *pistebas,
                            sprite *poucehaut, sprite *poucemilieu, sprite *poucebas, float *decalage, float *longueur,
                            int ecranl, int ecranh, int marge, int piece, float tl, float th, int lignes,

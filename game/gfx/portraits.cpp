@@ -114,8 +114,13 @@ int avatarappliquer(SDL_Surface *destination, const char *prefixe, int joueurnum
   int copie = 0;
   const char *nom = avatarnom(avatar);
   if (nom != nullptr) {
+    // Copied beside the picture, then renamed onto it: a copy that fails
+    // half-way (a full disk) never leaves a cut picture in its place.
     const std::string source = std::string("public/avatars/") + nom;
-    copie = fichiercopier(source.c_str(), chemin);
+    const std::string temporaire = std::string(chemin) + ".tmp";
+    copie = fichiercopier(source.c_str(), temporaire.c_str());
+    if (copie != 0 && std::rename(temporaire.c_str(), chemin) != 0) copie = 0;
+    if (copie == 0) std::remove(temporaire.c_str());
   }
   if (copie == 0 && faiteici && std::rename(cheminsauvegarde, chemin) == 0) *sauvegarde = 0;
   portraitafficher(destination, prefixe, joueurnumero, cadre, 0, 0, 0);

@@ -504,7 +504,10 @@ int htmlpageprecedente(SDL_Surface *cadre, SDL_Surface *destination, SDL_Surface
     htmlinfodernierretirer(dernier);
     *vue = *dernier;
     const int ydepart = (*vue)->y;
-    const int hauteur = destination != nullptr ? destination->h : 0;
+    // One frame back: the text frame's height (a destination taller than
+    // the frame, as the readers' page surface is, would go back further
+    // than a frame down came).
+    const int hauteur = cadre != nullptr ? cadre->h : destination != nullptr ? destination->h : 0;
     while ((*vue)->precedent != nullptr && ydepart - (*vue)->y <= hauteur) {
       htmlinfodernierretirer(dernier);
       *vue = *dernier;
@@ -514,4 +517,26 @@ int htmlpageprecedente(SDL_Surface *cadre, SDL_Surface *destination, SDL_Surface
     *finatteinte = 0;
   }
   return positionbas(destination, *vue);
+}
+
+int htmltotal(SDL_Surface *cadre, SDL_Surface *destination, const char *chemin, police *titre1, police *titre2,
+              police *titre3, police *corps, int marge) {
+  char *tampon = nullptr;
+  htmlinfo *dernier = nullptr;
+  FILE *fichier = htmlouvrir(chemin, &tampon, &dernier, marge);
+  if (fichier == nullptr) return 0;
+  htmlinfo *premier = dernier, *vue = dernier;
+  int fin = htmlpage(cadre, destination, nullptr, fichier, tampon, &dernier, vue, titre1, titre2, titre3, corps, 0, 1,
+                     marge, 0, DEFILEMENTHAUT);
+  int position = positionbas(destination, vue);
+  while (fin == 0) {
+    const htmlinfo *avant = vue;
+    position = htmllignesuivante(cadre, destination, nullptr, fichier, tampon, &dernier, &vue, titre1, titre2, titre3,
+                                 corps, marge, &fin);
+    if (vue == avant && fin == 0) break; // no line start further down: the frame holds the rest
+  }
+  htmlinfosliberer(premier);
+  std::free(tampon);
+  std::fclose(fichier);
+  return position;
 }

@@ -82,3 +82,11 @@ int htmlpagesuivante(SDL_Surface *cadre, SDL_Surface *destination, SDL_Surface *
 int htmlpageprecedente(SDL_Surface *cadre, SDL_Surface *destination, SDL_Surface *fond, FILE *fichier, char *tampon,
                        htmlinfo **dernier, htmlinfo **vue, police *titre1, police *titre2, police *titre3,
                        police *corps, int marge, int *finatteinte);
+
+// The scroll total of a document as a reader shows it: the value the line-down
+// scrolling returns once it has reached the end (the destination's height plus
+// the y of the last view), laid out in the frame `cadre` with `marge` as the
+// reader does. 0 when the file cannot be opened. The readers divide the view's
+// position by it, so their scroll bar reaches its end with the document.
+int htmltotal(SDL_Surface *cadre, SDL_Surface *destination, const char *chemin, police *titre1, police *titre2,
+              police *titre3, police *corps, int marge);

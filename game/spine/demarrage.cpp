@@ -4,6 +4,7 @@
 #include "effets.h"
 #include "erreur.h"
 #include "etatjeu.h"
+#include "identification.h"
 #include "partie.h"
 #include "pixelmaps.h"
 #include "prefs.h"
@@ -313,6 +314,9 @@ int jeu() {
 
   prefscharger(p->cheminprefs, p->nom, p->code, &p->niveaumax, &p->joueurs, &p->langue, &p->son.niveau,
                &p->joueurcourant, &p->caractere, &p->charset);
+  // A player picture kept aside by an identification screen the game never
+  // left (it was stopped there) is put back, as cancelling would have done.
+  for (int n = 1; n <= 12; ++n) portraitreparer(p->cheminjoueur, n);
 
   p->ecran = ecranouvrir(p->setup.pleinecran);
   if (p->ecran == nullptr) {

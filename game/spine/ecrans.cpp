@@ -1,9 +1,18 @@
 #include "ecrans.h"
 
-#include "provisoireshistoire.h"
-#include "provisoiresmenus.h"
-#include "provisoiresprofils.h"
+#include "bienvenue.h"
+#include "choixjoueur.h"
+#include "ecranscores.h"
+#include "fin.h"
+#include "finniveau.h"
+#include "menuprincipal.h"
+#include "niveau.h"
 #include "niveaujouer.h"
+#include "prefspendantjeu.h"
+#include "tutoriel.h"
+#include "utilisateurs.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,9 +25,12 @@ void scoresjeu(partie_t &p) { ecranscores(p); }
 void finjeu(partie_t &p) { fin(p); }
 int tutorieljeu(partie_t &p, SDL_Surface *capture) { return tutoriel(p, capture); }
 int prefspendantjeujeu(partie_t &p, SDL_Surface *capture) { return prefspendantjeu(p, capture); }
+// The time shown is the time the run's history records for a won level
+// (bonus time taken counts as time spent), so the new-best line agrees with
+// the time table it announces.
 int finniveaujeu(partie_t &p, SDL_Surface *capture) {
-  return finniveau(p, capture, p.resultat, p.niveau, p.info.temps - etatjeu.temps,
-                   listenieme(p.joueurs, p.joueurcourant));
+  const int temps = std::clamp(p.info.temps + etatjeu.tempsbonus - etatjeu.temps, 0, 999);
+  return finniveau(p, capture, p.resultat, p.niveau, temps, listenieme(p.joueurs, p.joueurcourant));
 }
 
 } // namespace

@@ -285,6 +285,12 @@ class EndOfLevel(unittest.TestCase):
         self.assertGreater(gold(c[0]), 0.2)
         self.assertLess(max(gold(x) for x in c[13:]), gold(c[0]), "lost pictures are not golden")
 
+    def test_trophy_leaves_the_new_best_line_clear(self):
+        # the screen writes the new-best line across the trophy cell's top
+        # rows (the line at picture y + 96, the cell at picture y + 106)
+        cup = pack("vblx_finniveau")["cells"][0]
+        self.assertTrue(np.all(cup[:22] == key_of("vblx_finniveau")))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -154,17 +154,29 @@ class EndPictures(unittest.TestCase):
 
 
 class Tutorial(unittest.TestCase):
-    # page: (area that must be lit, area the light must stay inside)
+    # Level 1's first view: the player at (56-103, 224-287), H at (200-247,
+    # 240-287), I at (488-535, 240-287), the hedge cross (col 392-439, rows
+    # 192-431; arms 344-487, 240-287), the word panel (264-377, 444-471), "1/8" at the bottom left, the HUD.
+    PANEL = (264, 444, 378, 472)
+    # page: (areas that must be lit, boxes the light must stay inside)
     PAGES = {
-        1: ((56, 224, 104, 288), (20, 180, 140, 330)),
-        2: ((104, 240, 296, 288), (90, 220, 320, 310)),
-        3: ((20, 60, 620, 420), (0, 40, 640, 440)),
-        4: ((344, 60, 620, 420), (300, 40, 640, 440)),
-        5: ((2, 448, 50, 470), (0, 432, 120, 480)),
-        6: ((505, 4, 635, 44), (480, 0, 640, 48)),
-        7: ((7, 4, 73, 44), (0, 0, 100, 48)),
-        8: ((154, 4, 220, 44), (130, 0, 250, 48)),
-        9: ((301, 4, 415, 44), (280, 0, 440, 48)),
+        1: ([(56, 224, 104, 288)], [(20, 180, 140, 330)]),
+        2: ([(104, 240, 296, 288), PANEL], [(90, 220, 320, 310), (250, 432, 392, 480)]),
+        3: ([(392, 192, 440, 432), (344, 240, 488, 288)], [(330, 180, 500, 452)]),
+        4: ([(200, 240, 248, 288), (488, 240, 536, 288), PANEL],
+            [(190, 230, 260, 300), (478, 230, 548, 300), (250, 432, 392, 480)]),
+        5: ([(2, 448, 50, 470)], [(0, 432, 120, 480)]),
+        6: ([(505, 4, 635, 44)], [(480, 0, 640, 48)]),
+        7: ([(7, 4, 73, 44)], [(0, 0, 100, 48)]),
+        8: ([(154, 4, 220, 44)], [(130, 0, 250, 48)]),
+        9: ([(301, 4, 415, 44)], [(280, 0, 440, 48)]),
+    }
+    # page: (magnifier cell, its place on the screen, a point its lens shows)
+    # as the tutorial's page table places them
+    LENSES = {
+        1: (2, -1, 167, (80, 256)), 2: (2, 142, 179, (224, 264)), 3: (3, 328, 104, (416, 264)),
+        4: (4, 412, 104, (512, 264)), 5: (3, -68, 294, (20, 462)), 6: (1, 427, -52, (580, 24)),
+        7: (2, -28, -45, (40, 24)), 8: (2, 102, -55, (190, 24)), 9: (2, 282, -57, (360, 24)),
     }
 
     def test_masks_light_what_each_page_explains(self):
@@ -174,31 +186,53 @@ class Tutorial(unittest.TestCase):
             black = np.all(m == 0, axis=-1)
             with self.subTest(page=p):
                 self.assertTrue((black | np.all(m == 255, axis=-1)).all(), "black and white only")
-                x0, y0, x1, y1 = must
-                self.assertTrue(black[y0:y1, x0:x1].all(), "the element is lit")
-                bx0, by0, bx1, by1 = box_of(black)
-                wx0, wy0, wx1, wy1 = within
-                self.assertTrue(bx0 >= wx0 and by0 >= wy0 and bx1 <= wx1 and by1 <= wy1,
-                                f"light spills out: {(bx0, by0, bx1, by1)}")
+                for x0, y0, x1, y1 in must:
+                    self.assertTrue(black[y0:y1, x0:x1].all(), f"{(x0, y0, x1, y1)} is lit")
+                allowed = np.zeros_like(black)
+                for x0, y0, x1, y1 in within:
+                    allowed[y0:y1, x0:x1] = True
+                ys, xs = np.nonzero(black & ~allowed)
+                self.assertEqual(len(xs), 0, f"light spills out at {list(zip(xs[:3], ys[:3]))}")
 
     def test_lit_shapes_are_rounded(self):
+        # the outermost corners of each lit group are dark unless on the screen's edge
         for p, m in enumerate(cells("vblx_tuto_masques"), 1):
             black = np.all(m == 0, axis=-1)
-            x0, y0, x1, y1 = box_of(black)
             with self.subTest(page=p):
-                corners = [black[y0, x0], black[y0, x1 - 1], black[y1 - 1, x0], black[y1 - 1, x1 - 1]]
-                inside = [(x0, y0), (x1 - 1, y0), (x0, y1 - 1), (x1 - 1, y1 - 1)]
-                on_screen_edge = [x in (0, 639) or y in (0, 479) for x, y in inside]
-                for corner, edge in zip(corners, on_screen_edge):
-                    if not edge:
-                        self.assertFalse(corner, "a square corner")
+                for x0, y0, x1, y1 in self.PAGES[p][1]:
+                    sub = black[y0:y1, x0:x1]
+                    if not sub.any():
+                        continue
+                    bx0, by0, bx1, by1 = box_of(sub)
+                    for cx, cy in ((bx0, by0), (bx1 - 1, by0), (bx0, by1 - 1), (bx1 - 1, by1 - 1)):
+                        if x0 + cx in (0, 639) or y0 + cy in (0, 479):
+                            continue
+                        self.assertFalse(sub[cy, cx], f"a square corner at {(x0 + cx, y0 + cy)}")
 
-    def test_page_one_lens_is_open_over_the_player(self):
-        # the loupe is drawn over the lit player: its lens must let him show
-        loupe = cells("vblx_tuto_loupes")[1]
-        key = np.all(loupe == loupe[0, 0], axis=-1)
-        x, y = -1, 167
-        self.assertTrue(key[240 - y:280 - y, 64 - x:96 - x].all())
+    def test_each_lens_shows_what_its_page_lights(self):
+        # the magnifier is drawn over the lit picture: at its page's place its
+        # lens (key-coloured, closed all round by the rim) lies over the element
+        loupes = cells("vblx_tuto_loupes")
+        for p, (n, lx, ly, (px, py)) in self.LENSES.items():
+            cell = loupes[n - 1]
+            key = np.all(cell == cell[0, 0], axis=-1)
+            h, w = key.shape
+            x, y = px - lx, py - ly
+            with self.subTest(page=p):
+                self.assertTrue(any(x0 <= px < x1 and y0 <= py < y1 for x0, y0, x1, y1 in self.PAGES[p][0]),
+                                "the point is a lit element")
+                self.assertTrue(0 <= x < w and 0 <= y < h and key[y, x], "the point is under the glass")
+                seen = np.zeros_like(key)
+                seen[y, x] = True
+                todo = [(x, y)]
+                while todo:
+                    cx, cy = todo.pop()
+                    if not (0 < cx < w - 1 and 0 < cy < h - 1):
+                        self.fail("the glass is open to the outside: the point is not in the lens")
+                    for nx, ny in ((cx + 1, cy), (cx - 1, cy), (cx, cy + 1), (cx, cy - 1)):
+                        if key[ny, nx] and not seen[ny, nx]:
+                            seen[ny, nx] = True
+                            todo.append((nx, ny))
 
 
 if __name__ == "__main__":

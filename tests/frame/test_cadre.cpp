@@ -56,6 +56,12 @@ TEST_F(Cadre, HitTestsTakeTheRightColumnOutAndTheBottomRowIn) {
   EXPECT_FALSE(cadretoucher(s, 99, 50));
   EXPECT_TRUE(cadretoucherligne(s, 50 + h));
   EXPECT_FALSE(cadretoucherligne(s, 49));
+  // Rows of a list: the first whose rows hold y; a missing entry is never hit.
+  sprite *dessous = cadresprite(f, p, 3, 300, 50 + h);
+  sprite *liste[3] = {nullptr, s, dessous};
+  EXPECT_EQ(cadreentreeligne(liste, 3, 50 + h), 2) << "the first of two rows sharing a line";
+  EXPECT_EQ(cadreentreeligne(liste, 3, 50 + h + 1), 3);
+  EXPECT_EQ(cadreentreeligne(liste, 3, 49), 0);
   // Shifted to window coordinates, a sprite still draws at its place in the
   // picture.
   ctx().x0 = 10;
@@ -74,6 +80,26 @@ TEST_F(Cadre, EntriesWrapBothWays) {
   EXPECT_EQ(entreesuivante(6, 6), 1);
   EXPECT_EQ(entreesuivante(3, 6), 4);
   EXPECT_EQ(entreeprecedente(4, 4), 3);
+  // The moves every list screen shares: key-up Up and Down, the wheel, the
+  // hat; nothing else moves (key-down, other buttons, hat right).
+  const struct {
+    SDL_Event e;
+    int attendu; // selection after it, from 1 of 4; 0: not a move
+  } cas[] = {{faux::relache(SDLK_UP), 4},
+             {faux::relache(SDLK_DOWN), 2},
+             {faux::souris(SDL_MOUSEBUTTONDOWN, 0, 0, SDL_BUTTON_WHEELUP), 4},
+             {faux::souris(SDL_MOUSEBUTTONDOWN, 0, 0, SDL_BUTTON_WHEELDOWN), 2},
+             {faux::chapeau(SDL_HAT_UP), 4},
+             {faux::chapeau(SDL_HAT_DOWN), 2},
+             {faux::appui(SDLK_DOWN), 0},
+             {faux::souris(SDL_MOUSEBUTTONUP, 0, 0, SDL_BUTTON_WHEELDOWN), 0},
+             {faux::chapeau(SDL_HAT_RIGHT), 0},
+             {faux::relache(SDLK_RIGHT), 0}};
+  for (const auto &c : cas) {
+    int k = 1;
+    EXPECT_EQ(cadredeplacer(c.e, k, 4), c.attendu != 0);
+    EXPECT_EQ(k, c.attendu != 0 ? c.attendu : 1);
+  }
 }
 
 TEST_F(Cadre, PauseWaits1200MsOfTheClockAndLeavesEventsQueued) {

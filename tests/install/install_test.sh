@@ -86,6 +86,9 @@ user() {
   runas env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy \
     ASAN_OPTIONS=detect_leaks=0 "$@"
 }
+# Waits poll for a state; they give up only after LIMITE seconds, a bound for
+# a program that hangs, far above what a loaded machine needs.
+LIMITE=300
 window() { # title regexp, seconds: the window id once it shows
   local debut=$SECONDS w
   while [ $((SECONDS - debut)) -lt "$2" ]; do
@@ -137,10 +140,10 @@ xdotool mousemove $((WX + 106)) $((WY + 130))
 
 user "$prefix/bin/verbolix" >"$work/user.out" 2>&1 &
 upid=$!
-if question=$(window '^Verbolix$' 60); then
+if question=$(window '^Verbolix$' "$LIMITE"); then
   shot install-language
   keys "$question" Down Return # English
-  if frame=$(window '^Verbolix 1\.0$' 60); then
+  if frame=$(window '^Verbolix 1\.0$' "$LIMITE"); then
     sleep 0.5
     shot install-launcher
     [ -f "$game/public/Verbolix.setup" ] && [ -f "$game/texte/Verbolix.prefs" ] ||
@@ -150,7 +153,7 @@ if question=$(window '^Verbolix$' 60); then
     keys "$frame" Tab Return # play
     debut=$SECONDS
     loc=""
-    while [ $((SECONDS - debut)) -lt 90 ]; do
+    while [ $((SECONDS - debut)) -lt "$LIMITE" ]; do
       loc=$(xdotool getmouselocation 2>/dev/null | sed -E 's/x:([0-9]+) y:([0-9]+).*/\1 \2/')
       [ -n "$loc" ] && [ "$loc" != "$((WX + 106)) $((WY + 130))" ] && break
       sleep 0.2
@@ -165,7 +168,7 @@ if question=$(window '^Verbolix$' 60); then
       # Escape until the play screen is gone (a key sent while the level is
       # still starting is not read).
       debut=$SECONDS
-      while [ $((SECONDS - debut)) -lt 60 ]; do
+      while [ $((SECONDS - debut)) -lt "$LIMITE" ]; do
         xdotool key Escape
         sleep 1
         shot install-after
@@ -175,7 +178,7 @@ if question=$(window '^Verbolix$' 60); then
       # The game ends after its menu's second visit; the launcher waits.
       debut=$SECONDS
       while [ -n "$(gamepid)" ]; do
-        [ $((SECONDS - debut)) -lt 150 ] || {
+        [ $((SECONDS - debut)) -lt "$LIMITE" ] || {
           fail "the game did not end"
           shot install-game-left
           break
@@ -221,7 +224,7 @@ cmp -s "$work/before" "$work/after" || {
 once() {
   user "$@" >"$work/once.out" 2>&1 &
   upid=$!
-  if window '^Verbolix 1\.0$' 60 >/dev/null; then
+  if window '^Verbolix 1\.0$' "$LIMITE" >/dev/null; then
     stop
     echo window
   else

@@ -11,6 +11,10 @@
 //   S name      create the file <VERBOLIX_SIGNAUX>/name (takes no step)
 //   G name      hold none until the file <VERBOLIX_SIGNAUX>/name exists
 // Outside a section every event comes from SDL as usual.
+//
+// While the game blocks in SDL_WaitEvent (a screen waits for the player),
+// the file <VERBOLIX_SIGNAUX>/attente exists: a test knows the screen is
+// composed and ready for its keys.
 #include <SDL/SDL.h>
 
 #include <dlfcn.h>
@@ -157,6 +161,17 @@ void SDL_WarpMouse(Uint16 x, Uint16 y) {
     position = 0;
     restants = 0;
   }
+}
+
+int SDL_WaitEvent(SDL_Event *e) {
+  using Fonction = int (*)(SDL_Event *);
+  static Fonction vraie = reinterpret_cast<Fonction>(dlsym(RTLD_NEXT, "SDL_WaitEvent"));
+  const std::string attente = signal("attente");
+  const int f = open(attente.c_str(), O_CREAT | O_WRONLY, 0644);
+  if (f >= 0) close(f);
+  const int r = vraie != nullptr ? vraie(e) : 0;
+  unlink(attente.c_str());
+  return r;
 }
 
 int SDL_PollEvent(SDL_Event *e) {

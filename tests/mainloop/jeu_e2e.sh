@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The real Game in a fresh copy of the built data directory, on its own
-# virtual screen: it starts, reaches level 1, the player walks to the H and
-# the I and wins, level 2 starts, Escape leaves it, the main menu (second
-# visit) quits and the game shuts down. Then the files on disk must hold the
-# run: the player's code of level 2 and highest level 2 in the preferences,
+# virtual screen: it starts, every screen that waits for the player before
+# the level (welcome, main menu, player choice, level introduction, tutorial)
+# takes Return, level 1 starts,
+# the player walks to the H and the I and wins, level 2 starts, Escape
+# leaves it, the main menu (second visit) quits and the game shuts down.
+# Then the files on disk must hold the run: the player's code of level 2 and
+# highest level 2 in the preferences,
 # the player at level 1 on top of the level table, the time of level 1 in the
 # time table. Screenshots of the play screens are kept in OUTPUT_DIR.
 #
@@ -22,18 +25,7 @@ source=$5
 sortie=$6
 . "$source/tests/e2e.sh"
 e2e_preparer "$data"
-mkdir -p "$sortie"
-rm -f "$sortie"/*.png
-
-. "$source/tools/xvfb.sh"
-verbolix_start_xvfb 1024x768x24 || exit 1
-
-# The window of a first start stands at (194, 170) (no window manager). The
-# keyboard goes to the window under the pointer.
-WX=194
-WY=170
-repos() { xdotool mousemove $((WX + 106)) $((WY + 130)); }
-photo() { import -window root -crop 640x480+$WX+$WY +repage "$sortie/$1.png" 2>/dev/null; }
+e2e_ecran "$sortie" "$source"
 # The picture under the top band (whose clock ticks) stays the same from one
 # photo to the next: the player, held still, has been drawn where it stands.
 immobile() {
@@ -57,14 +49,22 @@ e2e_lancer "$game"
 unset LD_PRELOAD
 
 # The level cycle puts the pointer under the word panel just before its play
-# loop starts: under the panel of a 2-letter word for level 1.
-if e2e_attendre "level 1 playing" e2e_souris_en "$((WX + 346)) $((WY + 466))"; then
+# loop starts: under the panel of a 2-letter word for level 1. Until then
+# (and between the levels) every screen that waits for the player (welcome,
+# main menu, player choice, level introduction, the tutorial's pages, the end of level) is answered
+# with Return, which goes on.
+jusqua() {
+  [ -e "$work/signaux/attente" ] && xdotool key Return
+  e2e_souris_en "$1"
+}
+if e2e_attendre "level 1 playing" jusqua "$((WX + 346)) $((WY + 466))"; then
   signal niveau1_debut "level 1 shown" && signal h "the H taken" && signal coin "the corner reached"
   # Level 2 "SOS": under the panel of a 3-letter word.
   repos
-  if e2e_attendre "level 2 playing" e2e_souris_en "$((WX + 354)) $((WY + 466))"; then
+  if e2e_attendre "level 2 playing" jusqua "$((WX + 354)) $((WY + 466))"; then
     photo niveau2_debut
     xdotool key Escape
+    e2e_ecran_si "the main menu again" menu2 e2e_menu && xdotool key Escape
   fi
 fi
 e2e_finir

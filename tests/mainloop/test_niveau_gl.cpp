@@ -3,6 +3,7 @@
 // leaves for the main loop (result, screen return, history, next level) and
 // the play state at its end.
 #include "affichage.h"
+#include "ecrans.h"
 #include "etatjeu.h"
 #include "logique.h"
 #include "messages.h"
@@ -91,9 +92,14 @@ protected:
     p->joueurcourant = 1;
     horlogefixer(horlogetest);
     evenementsfixer(evenementstest);
+    // The screens the level cycle opens (they have their own tests) answer
+    // at once: the tutorial read to the end, the end of level going on.
+    ecransjeu.tutoriel = [](partie_t &, SDL_Surface *) { return 0; };
+    ecransjeu.finniveau = [](partie_t &, SDL_Surface *) { return 0; };
   }
 
   static void TearDownTestSuite() {
+    ecransjeu = ecransdefaut();
     horlogefixer(nullptr);
     evenementsfixer(nullptr);
     if (p != nullptr) {

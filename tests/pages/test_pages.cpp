@@ -503,6 +503,21 @@ TEST_F(Pages, FrameStepsAndTheEnd) {
   EXPECT_EQ(p.liste().size(), 2u);
   EXPECT_EQ(p.vu(), premiere);
 
+  // From the third frame, one frame up goes back about one frame (the
+  // destination is taller than the frame: a frame, not the destination).
+  p.pas(htmlpagesuivante);
+  const int y1 = p.vue->y;
+  p.pas(htmlpagesuivante);
+  const int y2 = p.vue->y;
+  p.pas(htmlpagesuivante);
+  const int y3 = p.vue->y;
+  ASSERT_LT(y2, y3);
+  p.pas(htmlpageprecedente);
+  EXPECT_GT(p.vue->y, y1);
+  EXPECT_GE(p.vue->y, y2 - 50);
+  EXPECT_LT(p.vue->y, y3);
+  while (p.vue != p.premier) p.pas(htmlpageprecedente);
+
   // Down to the end, by frames then lines: the closing blue picture shows.
   int pas = 0;
   while (!p.fin && pas++ < 40) p.pas(htmlpagesuivante);

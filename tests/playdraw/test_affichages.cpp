@@ -10,6 +10,7 @@
 #include <SDL/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -463,13 +464,18 @@ TEST_F(Ascenseur, ThumbOfTheTextPages) {
     const char *lignes;
   };
   for (const Cas &c : {
-           // About pages at a quarter: top 32 + 48 - 20 = 60, end 60 + 100 + 20.
-           Cas{256, 1024, 0.25, 100, 0, ASCENSEURAPROPOS, "4:60-91 5:104-179 6:180-211 "},
-           // Manual at the end with the shortest thumb: the bottom piece
-           // overlaps the top one.
-           Cas{10, 1024, 0.5, 7, 1, ASCENSEURMANUEL, "4:220-246 6:247-278 "},
+           // About pages on the first view: at the track's top (32, drawn 48
+           // down the work surface), the pieces end to end over its length,
+           // the rows short of a whole middle piece filled with its top rows.
+           Cas{256, 1024, 0.25, 100, 0, ASCENSEURAPROPOS, "4:80-111 5:112-147 6:148-179 "},
+           // Half-way between the first view and the end: half of the 384 - 100
+           // rows the thumb travels.
+           Cas{640, 1024, 0.25, 100, 0, ASCENSEURAPROPOS, "4:222-253 5:254-289 6:290-321 "},
+           // Manual at the end with the shortest thumb: drawn as its two end
+           // pieces, ending at the track's end (32 + 320, 48 down).
+           Cas{10, 1024, 0.5, 7, 1, ASCENSEURMANUEL, "4:336-367 6:368-399 "},
            // No known total: shown at the top.
-           Cas{10, 0, 0.0, 7, 0, ASCENSEURAPROPOS, "4:60-86 6:87-118 "},
+           Cas{10, 0, 0.0, 7, 0, ASCENSEURAPROPOS, "4:80-111 6:112-143 "},
        }) {
     SDL_Surface *s = toile();
     ascenseurafficher(s, &morceaux[3], &morceaux[4], &morceaux[5], c.position, c.total, c.longueur, c.fraction, 640,
@@ -493,10 +499,12 @@ TEST_F(Ascenseur, TrackAndThumbOfTheTimePages) {
                           &decalage, &longueur, 640, 480, 32, 32, 0, 0, 40, 10, c.premiere);
     EXPECT_EQ(longueur, 48);
     EXPECT_EQ(decalage, c.decalage) << c.premiere;
-    // The thumb from 32 + offset - 20, its bottom piece at + 48 + 20.
-    const int haut = 12 + static_cast<int>(c.decalage);
-    EXPECT_EQ(outils::pixel(s, 620, haut), 4u) << c.premiere;
-    EXPECT_EQ(outils::pixel(s, 620, haut + 68), 6u) << c.premiere;
+    // The thumb from 32 + offset, drawn as its two end pieces (64 rows), so
+    // at most 384 - 64 down: it ends at the track's end, never past it.
+    const int haut = 32 + std::min(static_cast<int>(c.decalage), 320);
+    EXPECT_EQ(colonne(s, haut, haut + 63), "4:" + std::to_string(haut) + "-" + std::to_string(haut + 31) + " 6:" +
+                                               std::to_string(haut + 32) + "-" + std::to_string(haut + 63) + " ")
+        << c.premiere;
     SDL_FreeSurface(s);
   }
   // The track alone (thumb drawn elsewhere): top piece at 32, middle pieces

@@ -78,26 +78,12 @@ TEST(LauncherCommands, HelpAndWebCommandsByLanguage) {
   EXPECT_EQ(commandeaide(10), "xdg-open texte/vblx_intro10.html");
   EXPECT_EQ(commandeaide(0), "xdg-open texte/vblx_intro0.html");
   EXPECT_EQ(commandeaide(-1), "xdg-open texte/vblx_intro-1.html");
-  struct Cas {
-    int langue;
-    std::string adresse;
-  } cas[] = {{0, "http://www.quillworks.example.org/verbolix.html"},
-             {1, "http://www.verbolix.example.net/"},
-             {2, "http://www.publisher.example.com/products/verbolix_it.html"},
-             {3, "http://www.publisher.example.com/products/verbolix_al.html"},
-             {4, "http://www.publisher.example.com/products/verbolix_es.html"},
-             {5, "http://www.verbolix.example.net/"},
-             {6, "http://www.verbolix.example.net/"},
-             {7, "http://www.publisher.example.com/products/verbolix_es.html"},
-             {8, "http://www.publisher.example.com/products/verbolix_po.html"},
-             {9, "http://www.verbolix.example.net/"},
-             {10, "http://www.publisher.example.com/products/verbolix_pg.html"},
-             {11, "http://www.verbolix.example.net/"},
-             {-1, "http://www.verbolix.example.net/"}};
-  for (const auto &c : cas) {
-    EXPECT_EQ(adresseweb(c.langue), c.adresse) << c.langue;
-    EXPECT_EQ(commandeweb(c.langue), "xdg-open " + c.adresse) << c.langue;
-  }
+  // The web button opens the home page shipped with the game (English for a
+  // language that has none).
+  for (int langue : {0, 3, 10})
+    EXPECT_EQ(commandeweb(langue), "xdg-open texte/vblx_accueil" + std::to_string(langue) + ".html");
+  EXPECT_EQ(commandeweb(-1), "xdg-open texte/vblx_accueil1.html");
+  EXPECT_EQ(commandeweb(11), "xdg-open texte/vblx_accueil1.html");
 }
 
 TEST_F(Launcher, FirstUseChoosingDeutschWritesBothFilesAndShowsGermanLabels) {
@@ -165,7 +151,7 @@ TEST_F(Launcher, LanguageAlreadyChosenOpensTheWindowDirectlyAndButtonsRunTheirCo
 
   EXPECT_EQ(lire(d + "ran-game"), d.substr(0, d.size() - 1) + "\n"); // run from the data directory
   EXPECT_EQ(lire(d + "ran-prefs"), d.substr(0, d.size() - 1) + "\n");
-  EXPECT_EQ(lire(d + "ran-xdg-open"), "http://www.verbolix.example.net/\n");
+  EXPECT_EQ(lire(d + "ran-xdg-open"), "texte/vblx_accueil6.html\n");
   // Nothing is saved when the language was already chosen.
   EXPECT_EQ(lire(d + "public/Verbolix.setup"), avantsetup);
   EXPECT_EQ(lire(d + "texte/Verbolix.prefs"), avantprefs);

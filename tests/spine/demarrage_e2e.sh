@@ -4,12 +4,13 @@
 # to the main loop and the shutdown with its saves. Screenshots of the whole
 # screen are taken all along and checked by demarrage_images.py; the files
 # left on disk are checked here.
-# Usage: demarrage_e2e.sh GAME SCRAMBLE DATA_DIR OUTPUT_DIR
+# Usage: demarrage_e2e.sh GAME SCRAMBLE DATA_DIR OUTPUT_DIR SCRIPT_SHIM
 set -u
 game=$1
 scramble=$2
 data=$3
 sortie=$4
+shim=$5
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../e2e.sh"
 e2e_preparer "$data"
@@ -18,16 +19,28 @@ mkdir -p "$work/shots" "$sortie"
 . "$here/../../tools/xvfb.sh"
 verbolix_start_xvfb 1024x768x24 || exit 1
 
+# The shim (no play script) only tells when the game waits for the player.
+export LD_PRELOAD=$shim
+export ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0
 e2e_lancer "$game"
-# Screenshots until the game ends. Once a level is under way (the play loop
-# puts the pointer under the word panel, low on the screen) the game is asked
-# to leave with Escape, which goes back to the menu and from there to the
-# shutdown.
+unset LD_PRELOAD
+# Screenshots until the game ends. Every screen that waits for the player is
+# answered with Return (go on, play) until a level is under way (the play
+# loop puts the pointer under the word panel, low on the screen); then Escape
+# leaves the level, and Escape on the next waiting screen (the main menu)
+# leads to the shutdown.
 n=0
+joue=0
 while kill -0 "$gpid" 2>/dev/null && [ $((SECONDS - e2e_debut)) -le "$E2E_LIMITE" ]; do
-  import -window root "$work/shots/$(printf %04d $n).png" 2>/dev/null
+  vue="$work/shots/$(printf %04d $n).png"
+  import -window root "$vue" 2>/dev/null
   y=$(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^Y=//p')
-  if [ "${y:-0}" -gt 600 ]; then xdotool key Escape 2>/dev/null; fi
+  if [ "${y:-0}" -gt 600 ]; then
+    xdotool key Escape 2>/dev/null
+    joue=1
+  elif [ -e "$work/signaux/attente" ]; then
+    if [ "$joue" = 0 ]; then xdotool key Return 2>/dev/null; else xdotool key Escape 2>/dev/null; fi
+  fi
   n=$((n + 1))
   sleep 0.2
 done

@@ -55,7 +55,18 @@ opened() { # width height
   local d
   d=$(workdir)
   start_x "$1" "$2" || { echo "cannot start Xvfb"; exit 1; }
-  run_game "$d"
+  # Without pictures the player choice shows nothing but still waits for a
+  # key: Escape (with the pointer on the window, where the keys go) until the
+  # game has left it and shut down.
+  (cd "$d" && exec "$game" >"$d/sortie.txt" 2>/dev/null) &
+  local g=$!
+  while kill -0 "$g" 2>/dev/null; do
+    xdotool mousemove 514 300 key Escape 2>/dev/null
+    sleep 0.2
+  done
+  wait "$g"
+  status=$?
+  out=$(cat "$d/sortie.txt")
   kill "$xpid"; wait "$xpid" 2>/dev/null; xpid=
   rm -rf "$d"
   if [ "$status" != 0 ] || grep -q "\[Verbolix\]" <<<"$out"; then

@@ -100,7 +100,9 @@ def rules():
             ([5], FOOTER, None),
             ([8, 9, 10, 15, 16], ("S", 15, 420), None),   # centred on x 220
             ([17, 18], ("S", 15, 560), None),             # centred on x 290
-            ([11, 12, 13, 14, 19, 20], ("S", 15, 620), None),
+            # page 4's line runs above the magnifier on the I, left of its handle
+            ([11], ("S", 15, 480), None),
+            ([12, 13, 14, 19, 20], ("S", 15, 620), None),
             ([21], ("S", 23, 620), None),
         ], []),
         "fin": (6, [

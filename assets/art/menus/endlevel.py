@@ -65,10 +65,12 @@ def cup(c, cx, top, s=1.0, tones=P.YELLOW):
 
 # ---------------------------------------------------------------- trophy
 def trophy(c):
-    cup(c, 56, 12, 1.18)
-    M.star(c, 56, 32, 10, P.ORANGE, line=1.0)
+    # The screen writes the new-best line across the top of this cell (the
+    # cell stands 10 pixels under the line's top): the top 22 rows stay clear.
+    cup(c, 56, 26, 1.0)
+    M.star(c, 56, 43, 8.5, P.ORANGE, line=1.0)
     # the stopwatch of the best time, leaning on the cup
-    cx, cy, r = 100, 62, 17
+    cx, cy, r = 100, 68, 16
     c.shaded("rect", (cx - 4, cy - r - 7, cx + 4, cy - r + 1), P.GREY, radius=1.5, line=1.0,
              depth=1.0, rim=0.5)
     c.shaded("ellipse", (cx - r, cy - r, cx + r, cy + r), P.TEAL, line=1.2, depth=2.0, rim=1.0)
@@ -77,7 +79,7 @@ def trophy(c):
     c.line([(cx, cy), (cx, cy - 9)], P.OUTLINE, 2.0)
     c.line([(cx, cy), (cx + 7, cy + 2)], P.RED[0], 2.0)
     c.ellipse((cx - 2, cy - 2, cx + 2, cy + 2), P.OUTLINE)
-    for x, y, r2 in ((14, 20, 5), (20, 70, 4), (86, 12, 4.5)):
+    for x, y, r2 in ((14, 36, 4.5), (22, 86, 4), (84, 30, 4)):
         c.polygon(D.star_points(x, y, r2, r2 * 0.35, n=4, rot=0), P.YELLOW[1], line=0.8)
 
 

@@ -2,7 +2,7 @@
 
 vblx_tuto_masques (9 cells of 640x480, no key): cell p lights what page p
 explains on level 1's start view. Pure black = lit, white = dimmed; the lit
-shapes are rounded. The view: 8-px side strips, 48-px tiles from x 8 and
+shapes are rounded, one or more a page. The view: 8-px side strips, 48-px tiles from x 8 and
 y 48, HUD bands 0-47 and 432-479 with 40-px icons (character icon at x 7,
 lives 57, key icon 154, keys 204, score icon 301, digits 351, time icon
 505, time 555); the player starts in column 2, row 5 (x 56-103, y 224-287
@@ -11,8 +11,8 @@ with the head rising into the row above).
 vblx_tuto_loupes (4 cells of 200x220, key 0): the magnifier of each page
 is placed at a fixed corner, so each lens sits where that corner puts it
 over the lit area: 1 round loupe (time, page 6), 2 big pointing loupe
-(player, cells, character, keys, score), 3 loupe held from above (play
-field, level number), 4 loupe over the right of the field.
+(player, cells, character, keys, score), 3 loupe held from above (hedges,
+level number), 4 loupe held from above on the second letter.
 
 vblx_tuto_depl (3 cells of 120x100, key 0): arrow keys, a mouse with the
 screen's borders, a joystick.
@@ -25,32 +25,37 @@ from common import palette as P
 W, H = 640, 480
 LIT, DIM = (0, 0, 0), (255, 255, 255)
 
-# Lit area of each page: (kind, box, corner radius). Rounded, a little
-# larger than the element so the light does not cut it.
+# Lit areas of each page: (kind, box, corner radius) shapes. Rounded, a
+# little larger than the element so the light does not cut it. Checked
+# against the game's real first view of level 1 (the tutorial's screenshots).
+PANEL = ("rect", (256, 438, 386, 480), 10)       # the word panel: target word and slots
 SPOTS = {
-    1: ("ellipse", (38, 198, 122, 310), 0),          # the player
-    2: ("rect", (96, 230, 304, 298), 16),           # the four cells right of the player
-    3: ("rect", (8, 48, 632, 432), 28),              # the play field
-    4: ("rect", (320, 48, 632, 432), 28),            # its right part
-    5: ("rect", (0, 436, 72, 480), 14),              # "1/8" in the bottom band
-    6: ("rect", (496, 0, 640, 48), 14),              # time
-    7: ("rect", (0, 0, 84, 48), 14),                 # character icon and lives
-    8: ("rect", (144, 0, 230, 48), 14),              # key icon and keys
-    9: ("rect", (291, 0, 425, 48), 14),              # score icon and digits
+    1: [("ellipse", (38, 198, 122, 310), 0)],    # the player
+    # the letters right of the player, and the word they spell
+    2: [("rect", (96, 230, 304, 298), 16), PANEL],
+    # the hedge cross between the H and the I (it runs on under the band)
+    3: [("rect", (338, 234, 494, 294), 12), ("rect", (386, 186, 446, 450), 14)],
+    # H then I: both letters and the word panel
+    4: [("rect", (194, 234, 254, 294), 12), ("rect", (482, 234, 542, 294), 12), PANEL],
+    5: [("rect", (0, 436, 72, 480), 14)],          # "1/8" in the bottom band
+    6: [("rect", (496, 0, 640, 48), 14)],          # time
+    7: [("rect", (0, 0, 84, 48), 14)],             # character icon and lives
+    8: [("rect", (144, 0, 230, 48), 14)],          # key icon and keys
+    9: [("rect", (291, 0, 425, 48), 14)],          # score icon and digits
 }
 
 
 def mask(p):
-    kind, box, radius = SPOTS[p]
     img = Image.new("RGB", (W, H), DIM)
     # drawn at 1x: the mask must stay pure black and white (no grey edge)
     from PIL import ImageDraw
     d = ImageDraw.Draw(img)
-    x0, y0, x1, y1 = box
-    if kind == "ellipse":
-        d.ellipse((x0, y0, x1 - 1, y1 - 1), fill=LIT)
-    else:
-        d.rounded_rectangle((x0, y0, x1 - 1, y1 - 1), radius=radius, fill=LIT)
+    for kind, box, radius in SPOTS[p]:
+        x0, y0, x1, y1 = box
+        if kind == "ellipse":
+            d.ellipse((x0, y0, x1 - 1, y1 - 1), fill=LIT)
+        else:
+            d.rounded_rectangle((x0, y0, x1 - 1, y1 - 1), radius=radius, fill=LIT)
     return img
 
 
@@ -61,7 +66,8 @@ LOUPES = {
     1: ((133, 76), 44, (40, 200)),     # page 6: lens on the time (427, -52)
     2: ((80, 86), 52, (186, 206)),     # pages 1, 2, 7, 8, 9: lens on the player / icons
     3: ((88, 160), 46, (184, 20)),     # pages 3, 5: lens low, handle up to the right
-    4: ((118, 84), 50, (24, 206)),     # page 4: lens high, handle down to the left
+    # page 4 at (412, 104): the lens low on the I, the page's line above it
+    4: ((100, 160), 50, (190, 24)),
 }
 
 

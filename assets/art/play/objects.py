@@ -140,27 +140,37 @@ def swap_first_last():
 
 
 def repeat(first):
-    """The first (last) letter is copied to the front (end): a new yellow tile."""
+    """The first (last) letter is copied to the front (end): the new yellow
+    tile pops up above the row on that side, a + on it, so the two objects
+    differ by their outline even at 48 pixels."""
     def paint(c):
-        if first:
-            xs = row(c, "AAB", lit=(0,))
-            arc_arrow(c, xs[1], xs[0] - 0.5, 16.5, -8, ADD[0])
-            badge(c, xs[0], 38, "+", ADD, r=5.5)
-        else:
-            xs = row(c, "ABB", lit=(2,))
-            arc_arrow(c, xs[1], xs[2] + 0.5, 16.5, -8, ADD[0])
-            badge(c, xs[2], 38, "+", ADD, r=5.5)
-    return item(paint, shadow=(4, 30, 44, 44))
+        letters, new, src = ("AAB", 0, 1) if first else ("ABB", 2, 1)
+        xs = []
+        for i, ch in enumerate(letters):
+            x = 5 + i * (TW + 1.2)
+            y = 9 if i == new else 22
+            small_tile(c, x, y, ch, w=TW, h=TH, tile=LIT if i == new else P.LETTER_TILE)
+            xs.append(x + TW / 2)
+        arc_arrow(c, xs[src], xs[new] + (-0.5 if first else 0.5), 21, -5, ADD[0])
+        badge(c, xs[new] + (-1 if first else 1), 37.5, "+", ADD, r=5.5)
+    return item(paint, shadow=(4, 32, 44, 45))
 
 
 def remove(first):
-    """The first (last) tile goes: yellow, crossed out, an arrow carries it off."""
+    """The first (last) tile goes: yellow, crossed out, it drops below the
+    row on that side, an arrow carrying it off."""
     def paint(c):
-        xs = row(c, "ABC", lit=(0,) if first else (2,), y=16)
-        x = xs[0] if first else xs[2]
-        cross(c, x, 22.5, 5)
-        arrow(c, [(x, 32), (x, 41.5)], REMOVE[0], 2.0, 4.2)
-    return item(paint, shadow=(6, 28, 44, 42))
+        gone = 0 if first else 2
+        xs = []
+        for i, ch in enumerate("ABC"):
+            x = 5 + i * (TW + 1.2)
+            y = 19 if i == gone else 11
+            small_tile(c, x, y, ch, w=TW, h=TH, tile=LIT if i == gone else P.LETTER_TILE)
+            xs.append(x + TW / 2)
+        x = xs[gone]
+        cross(c, x, 25.5, 5)
+        arrow(c, [(x, 34), (x, 40.5)], REMOVE[0], 2.0, 4.0)
+    return item(paint, shadow=(6, 28, 44, 44))
 
 
 def side(front):
@@ -180,15 +190,16 @@ def side(front):
 
 
 def swap_neighbours():
-    """Two tiles side by side change places somewhere in the word: a die."""
+    """Two tiles side by side change places somewhere in the word: a big die
+    ("at random") above, a tight turn joining two neighbours only (27's arcs
+    span the whole word)."""
     def paint(c):
-        xs = row(c, "ABC", lit=(1, 2), y=20)
-        arc_arrow(c, xs[1] - 0.5, xs[2] + 0.5, 18.5, -7, MOVE[0], head=3.6)
-        arc_arrow(c, xs[2] + 0.5, xs[1] - 0.5, 34.5, 7, MOVE[0], head=3.6)
-        # a die: "at random"
-        c.shaded("rect", (6, 5, 16, 15), P.SUIT_WHITE, radius=2, line=0.8, depth=1, rim=0.4)
-        for (x, y) in ((8.6, 7.6), (11, 10), (13.4, 12.4)):
-            c.ellipse((x - 1, y - 1, x + 1, y + 1), P.OUTLINE)
+        xs = row(c, "ABC", lit=(1, 2), y=24)
+        arc_arrow(c, xs[1] - 0.5, xs[2] + 0.5, 22.5, -6, MOVE[0], head=3.6)
+        arc_arrow(c, xs[2] + 0.5, xs[1] - 0.5, 38.5, 5, MOVE[0], head=3.6)
+        c.shaded("rect", (6, 4, 20, 18), P.SUIT_WHITE, radius=2.5, line=1.0, depth=1.2, rim=0.5)
+        for (x, y) in ((9.5, 7.5), (13, 11), (16.5, 14.5)):
+            c.ellipse((x - 1.4, y - 1.4, x + 1.4, y + 1.4), P.OUTLINE)
     return item(paint, shadow=(6, 32, 44, 45))
 
 

@@ -307,8 +307,10 @@ def start_picture():
     art.part(path, P.PATH, line=1.5, depth=0, rim=2)
     pic.alpha_composite(art.image())
     flowers(pic, 40, 416, H - 8, 21, avoid=((262, 378),))
-    for x, y, ch in ((92, 424, "A"), (488, 416, "W"), (186, 446, "O"), (560, 444, "R"),
-                     (40, 452, "D")):
+    # The lying letters keep their blocks and shadows (1.3 block heights)
+    # inside the picture: the lowest ends 8 pixels above its bottom edge.
+    for x, y, ch in ((92, 414, "A"), (488, 408, "W"), (186, 430, "O"), (560, 428, "R"),
+                     (40, 438, "D")):
         lying_letter(pic, x, y, ch)
     # the name on eight blocks, each held by a character, in a gentle wave
     for i, ch in enumerate(TITLE):
