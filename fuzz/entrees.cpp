@@ -33,7 +33,11 @@ namespace {
 char dossiertexte[64] = "";
 std::string dossier() {
   if (dossiertexte[0] == '\0') {
-    std::snprintf(dossiertexte, sizeof dossiertexte, "/tmp/verbolix-fuzz-XXXXXX");
+    // $TMPDIR when set: tools/fuzz.sh points it at a memory file system,
+    // where the saves' fsync costs nothing and a run does thousands of loads.
+    const char *tmp = std::getenv("TMPDIR");
+    if (tmp == nullptr || tmp[0] == '\0' || std::strlen(tmp) > 32) tmp = "/tmp";
+    std::snprintf(dossiertexte, sizeof dossiertexte, "%s/verbolix-fuzz-XXXXXX", tmp);
     if (mkdtemp(dossiertexte) == nullptr) std::snprintf(dossiertexte, sizeof dossiertexte, "/tmp");
     std::atexit([] {
       char commande[96];

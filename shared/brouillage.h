@@ -6,8 +6,8 @@
 // Loaders here descramble while they read, so no plain copy of a stored file
 // ever reaches the disk. Writers scramble in memory and replace the stored
 // file in one rename: a save that is killed or runs out of disk space leaves
-// the previous file whole (and at worst a scrambled "<file>.tmp" that the next
-// save overwrites).
+// the previous file whole (and at worst a scrambled "<file>.XXXXXX.tmp" of
+// its own beside it).
 #pragma once
 
 #include <cstddef>

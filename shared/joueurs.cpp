@@ -165,18 +165,18 @@ int sectioncopier(const char *page, const char *marqueur, const char *sortie, co
   char tampon[4096];
   bool trouve = false;
   while (!trouve && std::fgets(tampon, sizeof tampon, f) != nullptr) trouve = nomcomparer(tampon, marqueur) == 1;
-  std::FILE *s = std::fopen(sortie, "w");
-  if (s == nullptr) {
-    erreur(erreursortie);
-    std::fclose(f);
-    return 0;
-  }
+  // The section is gathered in memory and put in place by a rename: a link
+  // planted at the work file's name is replaced, never written through.
+  std::string section;
   while (trouve && std::fgets(tampon, sizeof tampon, f) != nullptr) {
     if (nomcomparer(tampon, marqueur) == 1) break;
-    std::fputs(tampon, s);
+    section += tampon;
   }
-  std::fclose(s);
   std::fclose(f);
+  if (!fichierremplacer(sortie, section)) {
+    erreur(erreursortie);
+    return 0;
+  }
   return 1;
 }
 

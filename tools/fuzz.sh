@@ -22,7 +22,7 @@ b=$racine/build-fuzz
 
 CC=clang CXX=clang++ cmake -S . -B "$b" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERBOLIX_FUZZ=ON -DVERBOLIX_TESTS=OFF \
   >"$b.configure.log" 2>&1 || { cat "$b.configure.log"; exit 2; }
-cmake --build "$b" -j"$(nproc)" --target fuzz_all scramble >"$b.build.log" 2>&1 || { tail -40 "$b.build.log"; exit 2; }
+cmake --build "$b" -j2 --target fuzz_all scramble >"$b.build.log" 2>&1 || { tail -40 "$b.build.log"; exit 2; }
 
 donnees=${VERBOLIX_FUZZ_DATA:-}
 if [ -z "$donnees" ]; then
@@ -60,7 +60,12 @@ lancer() {
   graines "$c"
   local max=65536
   [ "$c" = paquet_sons ] && max=$(( $(find "$b/graines/$c" -type f -printf '%s\n' | sort -n | tail -1) + 1024 ))
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  # A page or message file is laid out line by line: small inputs keep the
+  # runs many; the kept corpus still holds the long ones.
+  case $c in pages | messages) max=8192 ;; esac
+  local tmp=/tmp
+  [ -d /dev/shm ] && [ -w /dev/shm ] && tmp=/dev/shm
+  TMPDIR=$tmp SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
   ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
     "$b/fuzz/${c}_fuzz" "$travail" "$b/graines/$c" -max_total_time="$secondes" -rss_limit_mb=256 \
     -malloc_limit_mb=256 -timeout=10 -max_len="$max" -artifact_prefix="$art/" -print_final_stats=1 -close_fd_mask=1 \

@@ -20,20 +20,21 @@ sortie=${4:-$(mktemp -d)}
 ici=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$sortie"
 travail=$(mktemp -d)
-trap 'kill "$gpid" 2>/dev/null; rm -rf "$travail"' EXIT
+gpid=0
 cp -r "$data/." "$travail/data"
 rm -f "$travail/data/public/Verbolix.setup" "$travail/data/texte/Verbolix.prefs" \
   "$travail/data/texte/scores_niveaux.txt" "$travail/data/texte/scores_temps.txt"
 
 . "$ici/xvfb.sh"
 verbolix_start_xvfb 1024x768x24 || exit 1
+# After the server's own trap, which this one replaces.
+trap 'kill -9 "$gpid" 2>/dev/null; kill "$VERBOLIX_XVFB_PID" 2>/dev/null; rm -rf "$travail"' EXIT
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 # A sanitized game: no leak report at each exit, a small quarantine so that
 # the freed memory it holds back does not read as growth.
 export ASAN_OPTIONS="detect_leaks=0:quarantine_size_mb=16:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-gpid=0
 runs=0
 crashes=0
 debut=$SECONDS
@@ -99,7 +100,7 @@ while [ $((SECONDS - debut)) -lt "$duree" ]; do
   fi
   if [ $((SECONDS - dernierrss)) -ge 5 ]; then
     dernierrss=$SECONDS
-    rss=$(sed -n 's/^VmRSS: *\([0-9]*\).*/\1/p' "/proc/$gpid/status" 2>/dev/null)
+    rss=$(sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$gpid/status" 2>/dev/null)
     if [ -n "$rss" ]; then
       printf '%s\t%s\t%s\n' $((SECONDS - debut)) "$runs" "$rss" >>"$sortie/rss.tsv"
     fi
@@ -108,8 +109,11 @@ while [ $((SECONDS - debut)) -lt "$duree" ]; do
   fi
   hasard
 done
-# The last run is ended by the soak, not by itself.
+# The last run is ended by the soak, not by itself: asked to quit, then
+# killed if it has not within 20 s (a screen may not be listening).
 kill "$gpid" 2>/dev/null
+for _ in $(seq 200); do kill -0 "$gpid" 2>/dev/null || break; sleep 0.1; done
+kill -9 "$gpid" 2>/dev/null
 wait "$gpid" 2>/dev/null
 
 # Memory: of the runs that lasted, the RSS a minute in and at their end; the

@@ -5,13 +5,16 @@
 // fewer cells than it declares counts as not loaded.
 #include "brouillage.h"
 #include "joueurs.h"
+#include "niveau.h"
 #include "packformat.h"
 #include "packspartages.h"
 #include "pixelmaps.h"
+#include "portraits.h"
 #include "prefs.h"
 #include "scores.h"
 #include "setupfichier.h"
 #include "sons.h"
+#include "textures.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
@@ -97,7 +100,7 @@ TEST_F(Durcissement, LinksPlantedAtEveryNameLeaveTheirTargetsUntouched) {
       "texte/scores_niveaux.txt.damaged", "texte/scores_temps.txt.damaged", "texte/prefs.txt",
       "public/setup.txt",           "fichier.lpm",                 "image.png",
       "fichier.lsn",                "son.wav",                     "demele.bin",
-      "texte/scores_temps.txt"};
+      "texte/scores_temps.txt",     "texte/ficTmp.html",           "public/player1.png"};
   for (const std::string &n : noms) fs::create_symlink(d / "cible", n);
   // Damaged saves, so that their copies are made too.
   ecrire("texte/Verbolix.prefs", transformer("1 2 1 0\nPLAY", cleprefs));
@@ -123,6 +126,17 @@ TEST_F(Durcissement, LinksPlantedAtEveryNameLeaveTheirTargetsUntouched) {
   EXPECT_EQ(scorestempssauve("texte/scores_temps.txt", t), 1);
   listeliberer(t);
   EXPECT_EQ(fichierdemeler("blocs/melange.lpm", "demele.bin"), 1);
+  // The work files of the screens: a level's introduction, a character's
+  // description (the same name, one after the other) and a player's picture.
+  ecrire("texte/intro.html", "@niv1\nla premiere\n");
+  EXPECT_TRUE(introextraire("texte/intro.html", "1", "texte/ficTmp.html"));
+  EXPECT_EQ(lire("texte/ficTmp.html"), "la premiere\n");
+  ecrire("texte/perso.html", "@per01\nle premier\n");
+  EXPECT_EQ(sectionextraire("texte/perso.html", "01", "texte/ficTmp.html"), 1);
+  EXPECT_EQ(lire("texte/ficTmp.html"), "le premier\n");
+  ecrire("public/avatar.png", "not really a picture");
+  EXPECT_EQ(fichiercopier("public/avatar.png", "public/player1.png"), 1);
+  EXPECT_EQ(lire("public/player1.png"), "not really a picture");
 
   pixelmap *liste = nullptr;
   int cl, ch, il, ih;
@@ -144,8 +158,11 @@ TEST_F(Durcissement, LinksPlantedAtEveryNameLeaveTheirTargetsUntouched) {
   }
   EXPECT_TRUE(fs::is_regular_file("texte/scores_temps.txt"));
   EXPECT_TRUE(fs::is_regular_file("texte/Verbolix.prefs.damaged"));
-  for (const auto &f : fs::recursive_directory_iterator(d))
-    EXPECT_NE(f.path().extension(), ".tmp") << "temporary left behind: " << f.path();
+  for (const auto &f : fs::recursive_directory_iterator(d)) {
+    const std::string n = f.path().lexically_relative(d).string();
+    if (std::find(noms.begin(), noms.end(), n) == noms.end())
+      EXPECT_NE(f.path().extension(), ".tmp") << "temporary left behind: " << n;
+  }
 }
 
 // Two processes saving one file 200 times each, at once: whenever it is read,
