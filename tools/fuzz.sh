@@ -39,7 +39,16 @@ graines() {
   cp "$racine/fuzz/corpus/$c/"* "$g/" 2>/dev/null
   [ -n "$donnees" ] || return 0
   case $c in
-    paquet_images) find "$donnees/blocs" -name '*.lpm' -size -64k -exec cp {} "$g/" \; ;;
+    paquet_images)
+      # Small sheets only: a large one takes seconds to cut and key even
+      # when nothing is wrong with it, and would read as a hang.
+      for f in "$donnees/blocs/"*.lpm; do
+        python3 - "$f" <<'PY' && cp "$f" "$g/"
+import struct, sys
+o = open(sys.argv[1], "rb").read()
+sys.exit(0 if o[:3] == b"LPM" and len(o) > 51 and struct.unpack(">II", o[43:51])[0] * struct.unpack(">II", o[43:51])[1] <= 512 * 512 else 1)
+PY
+      done ;;
     paquet_sons) cp "$donnees/sons/"*.lsn "$g/" 2>/dev/null ;;
     decor) cp "$donnees/decors/"* "$g/" 2>/dev/null ;;
     messages) cp "$donnees/texte/"*.msg "$g/" 2>/dev/null ;;

@@ -37,6 +37,8 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 runs=0
 crashes=0
+WX=194
+WY=170
 debut=$SECONDS
 : >"$sortie/rss.tsv"
 demarrer() {
