@@ -69,6 +69,7 @@ uint32_t glimagecharger(SDL_Surface *surface) {
     nombreafficher(surface->h);
     return 0;
   }
+  glerreursoublier();
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
