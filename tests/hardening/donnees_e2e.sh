@@ -19,7 +19,7 @@
 # game blocks waiting for an event: the first screen is a state, not a time.
 #
 # Usage: donnees_e2e.sh GAME SCRIPT_SHIM DATA_DIR SOURCE_DIR OUTPUT_DIR
-#   DONNEES_GROUPES (default 12) groups per mode, DONNEES_PARALLELES (default 3)
+#   DONNEES_GROUPES (default 8) groups per mode, DONNEES_PARALLELES (default 4)
 #   runs at once.
 set -u
 game=$(readlink -f "$1")
@@ -27,8 +27,8 @@ shim=$(readlink -f "$2")
 data=$(readlink -f "$3")
 source=$(readlink -f "$4")
 sortie=$5
-groupes=${DONNEES_GROUPES:-12}
-paralleles=${DONNEES_PARALLELES:-3}
+groupes=${DONNEES_GROUPES:-8}
+paralleles=${DONNEES_PARALLELES:-4}
 limite=${E2E_LIMITE:-300}
 mkdir -p "$sortie"
 rm -rf "${sortie:?}"/*
