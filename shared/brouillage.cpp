@@ -48,6 +48,10 @@ bool remplacable(const char *chemin) { return ::access(chemin, F_OK) != 0 || ::a
 // saving the same file at once never share one. -1 on failure.
 int temporaireouvrir(const char *chemin, std::string *tmp) {
   if (!remplacable(chemin)) return -1;
+  // Only a file (or a link, which the rename replaces) is ever replaced: a
+  // device or a folder at that name is no save of ours.
+  struct stat ici;
+  if (::lstat(chemin, &ici) == 0 && !S_ISREG(ici.st_mode) && !S_ISLNK(ici.st_mode)) return -1;
   std::string modele = std::string(chemin) + ".XXXXXX.tmp";
   int fd = ::mkostemps(&modele[0], 4, O_CLOEXEC);
   if (fd < 0) return -1;

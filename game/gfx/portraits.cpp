@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +84,16 @@ int fichiercopier(const char *source, const char *destination) {
   if (lus != static_cast<size_t>(taille)) {
     std::free(tampon);
     erreur2("[fichiercopier] erreur lors de la détermination du fichier -source-", source);
+    return 0;
+  }
+  // A destination whose folder cannot take a file is reported as before the
+  // copy could start.
+  const std::string d = destination;
+  const size_t barre = d.rfind('/');
+  const std::string dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : d.substr(0, barre);
+  if (::access(dossier.c_str(), W_OK) != 0) {
+    std::free(tampon);
+    erreur2("[fichiercopier] erreur lors du positionnement à la fin du fichier -destination-", destination);
     return 0;
   }
   // A temporary of its own, then a rename: a link planted at the destination
