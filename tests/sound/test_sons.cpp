@@ -207,13 +207,15 @@ TEST_F(Sons, MissingPackAndTemporaryDirectory) {
   EXPECT_TRUE(fs::is_empty("tmp"));
   EXPECT_FALSE(temporaires());
   effetsliberer();
-  // A prefix naming no folder: nothing can be restored or written.
-  EXPECT_EQ(sonscharger("shuffled.lsn", "absent/"), 1);
-  EXPECT_EQ(sonscharger("plain.lsn", "absent/"), 0);
-  EXPECT_EQ(effetsremplis(), 0);
-  // A prefix too long for the path buffers is not cut into another name.
-  EXPECT_EQ(sonscharger("plain.lsn", std::string(3000, 'x').c_str()), 1);
-  EXPECT_EQ(effetsremplis(), 0);
+  // The pack is restored and decoded in memory: the prefix of the
+  // temporaries of old, naming no folder or too long, changes nothing.
+  EXPECT_EQ(sonscharger("shuffled.lsn", "absent/"), 0);
+  EXPECT_EQ(effetsremplis(), 2);
+  effetsliberer();
+  EXPECT_EQ(sonscharger("plain.lsn", std::string(3000, 'x').c_str()), 0);
+  EXPECT_EQ(effetsremplis(), 2);
+  effetsliberer();
+  EXPECT_FALSE(temporaires());
 }
 
 // --- the manager ---------------------------------------------------------------
