@@ -6,6 +6,6 @@
 namespace configuration {
 
 constexpr const char *titre = "Verbolix 1.0";
-constexpr const char *annees = "\xc2\xa9 2025 Quillworks"; // UTF-8
+constexpr const char *annees = "\xc2\xa9 2026 Quillworks"; // UTF-8
 
 } // namespace configuration

@@ -72,7 +72,11 @@ e2e_fichier() { [ -e "$1" ]; }
 # e2e_finir: waits for the game to end; checks status 0 and no error line.
 e2e_finir() {
   e2e_attendre "the game ends" e2e_fini
-  if kill -0 "$gpid" 2>/dev/null; then kill "$gpid"; fi
+  # A game that would not end is stopped, without waiting for ever on it.
+  if kill -0 "$gpid" 2>/dev/null; then
+    kill "$gpid"
+    e2e_attendre "the game stops when asked" e2e_fini || kill -9 "$gpid"
+  fi
   wait "$gpid"
   local status=$?
   echo "game ended with status $status after $((SECONDS - e2e_debut)) s"
@@ -196,8 +200,23 @@ e2e_vers_menu() {
 # tutorial's pages) until the level cycle puts the pointer at X Y, just
 # before its play loop starts.
 e2e_vers_jeu_pas() {
+  if [ -e "$work/signaux/attente" ]; then
+    # With the shim preloaded: a screen waits (the tutorial's pages come
+    # after the pointer is in place).
+    # Still and not the page answered last (the tutorial's pages are dark
+    # outside their spotlight: no brightness rule here).
+    e2e_capture "$work/pose.png" || return 1
+    if [ -e "$work/pose_avant.png" ] && [ "$(e2e_ecart "$work/pose.png" "$work/pose_avant.png")" = 0 ] &&
+      [ -e "$work/signaux/attente" ] &&
+      { [ ! -e "$work/pose_derniere.png" ] || [ "$(e2e_ecart "$work/pose.png" "$work/pose_derniere.png")" != 0 ]; }; then
+      cp "$work/pose.png" "$work/pose_derniere.png"
+      xdotool key Return
+    fi
+    cp "$work/pose.png" "$work/pose_avant.png"
+    return 1
+  fi
   e2e_souris_en "$1" && return 0
-  if e2e_pose_prise; then
+  if [ ! -e "$work/signaux/attente" ] && e2e_pose_prise; then
     cp "$work/pose.png" "$work/pose_derniere.png"
     xdotool key Return
   fi
@@ -207,6 +226,10 @@ e2e_vers_jeu() {
   rm -f "$work/pose_avant.png"
   e2e_attendre "level playing" e2e_vers_jeu_pas "$1"
 }
+# e2e_boutons_coin PICTURE: the white of the go-on button in the top right
+# corner (the level introduction, the end of level, the player choice; not
+# the play screen or the main menu).
+e2e_boutons_coin() { [ "$(convert "$1" -format '%[hex:p{624,14}]' info: 2>/dev/null | cut -c1-6)" = FFFFFF ]; }
 # e2e_meme_zone REFERENCE GEOMETRY PICTURE: the two pictures alike there.
 e2e_meme_zone() { [ "$(compare -metric AE -extract "$2" "$1" "$3" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }
 # e2e_couleur_dans COLOUR GEOMETRY MINIMUM PICTURE: at least MINIMUM pixels

@@ -84,7 +84,7 @@ int entreeattendre(int *annuler) {
       choix = SUITE;
       break;
     case SDL_JOYBUTTONUP:
-      choix = e.jbutton.button == 4 ? ANNULATION : SUITE;
+      choix = e.jbutton.button == MANETTERETOUR ? ANNULATION : SUITE;
       break;
     case SDL_QUIT:
       choix = ANNULATION;

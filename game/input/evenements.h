@@ -18,6 +18,11 @@ void horlogesdlinstaller();
 int evenementlire(SDL_Event *evenement);     // poll one event
 int evenementattendre(SDL_Event *evenement); // wait for one event
 
+// The joystick buttons the screens share: the first button and the two a
+// pad's Start usually is confirm (go on); MANETTERETOUR goes back.
+inline bool manetteconfirme(int bouton) { return bouton == 0 || bouton == 5 || bouton == 9; }
+constexpr int MANETTERETOUR = 4;
+
 // Discards every pending event; returns 0.
 int evenementsvider();
 // 1 when the one event polled (if any) is a go-on input.

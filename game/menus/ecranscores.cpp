@@ -323,15 +323,15 @@ Suite evenementtraiter(ecran &s, const SDL_Event &e) {
     }
     break;
   case SDL_JOYBUTTONDOWN:
-    if (e.jbutton.button == 0 || e.jbutton.button == 5 || e.jbutton.button == 9) appuyer(s, SUIVANT, true);
-    if (e.jbutton.button == 4) appuyer(s, RETOUR, true);
+    if (manetteconfirme(e.jbutton.button)) appuyer(s, SUIVANT, true);
+    if (e.jbutton.button == MANETTERETOUR) appuyer(s, RETOUR, true);
     break;
   case SDL_JOYBUTTONUP:
-    if (e.jbutton.button == 0 || e.jbutton.button == 5 || e.jbutton.button == 9) {
+    if (manetteconfirme(e.jbutton.button)) {
       appuyer(s, SUIVANT, false);
       return suivant(s);
     }
-    if (e.jbutton.button == 4) {
+    if (e.jbutton.button == MANETTERETOUR) {
       appuyer(s, RETOUR, false);
       return retour(s);
     }

@@ -206,11 +206,11 @@ Suite evenementtraiter(ecran &s, const SDL_Event &e) {
     redessiner(s);
     break;
   case SDL_JOYBUTTONDOWN:
-    if (e.jbutton.button == 4) retourappuye(s, true);
+    if (e.jbutton.button == MANETTERETOUR) retourappuye(s, true);
     break;
   case SDL_JOYBUTTONUP:
-    if (e.jbutton.button == 4) return Suite::quitter;
-    if (e.jbutton.button == 0 || e.jbutton.button == 5 || e.jbutton.button == 9) return activer(s, s.selection, 1);
+    if (e.jbutton.button == MANETTERETOUR) return Suite::quitter;
+    if (manetteconfirme(e.jbutton.button)) return activer(s, s.selection, 1);
     break;
   case SDL_QUIT:
     return Suite::quitter;

@@ -159,11 +159,11 @@ Suite evenementtraiter(ecran &s, const SDL_Event &e) {
     redessiner(s);
     break;
   case SDL_JOYBUTTONDOWN:
-    if (e.jbutton.button == 4) retourappuye(s, true);
+    if (e.jbutton.button == MANETTERETOUR) retourappuye(s, true);
     break;
   case SDL_JOYBUTTONUP:
-    if (e.jbutton.button == 4) return Suite::jeu;
-    if (e.jbutton.button == 0 || e.jbutton.button == 5 || e.jbutton.button == 9) return activer(s, 1);
+    if (e.jbutton.button == MANETTERETOUR) return Suite::jeu;
+    if (manetteconfirme(e.jbutton.button)) return activer(s, 1);
     break;
   case SDL_QUIT:
     // Closing the window here goes back to the game, as Escape does; the

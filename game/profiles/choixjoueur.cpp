@@ -358,7 +358,7 @@ int ecranchoix::lancer(int *retour) {
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP: {
       const int jb = e.jbutton.button;
-      const int b = jb == 0 || jb == 5 || jb == 9 ? CONFIRMER : jb == 1 ? INFO : jb == 4 ? RETOUR : -1;
+      const int b = manetteconfirme(jb) ? CONFIRMER : jb == 1 ? INFO : jb == MANETTERETOUR ? RETOUR : -1;
       if (b >= 0) appuyer(b, e.type == SDL_JOYBUTTONDOWN);
       break;
     }

@@ -326,9 +326,9 @@ void evenementtraiter(cycle &c, const SDL_Event &e) {
     }
     break;
   case SDL_JOYBUTTONUP:
-    if (e.jbutton.button == 4)
+    if (e.jbutton.button == MANETTERETOUR)
       quittereffet(c);
-    else if (e.jbutton.button == 0 || e.jbutton.button == 5 || e.jbutton.button == 9)
+    else if (manetteconfirme(e.jbutton.button))
       optionsouvrir(c);
     break;
   case SDL_QUIT:

@@ -85,7 +85,7 @@ int coinattendre(cadre &f, coinboutons &b, int chapeau, int fermeture) {
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP: {
       const int n = e.jbutton.button;
-      const bool gauche = n == 4, droite = n == 0 || n == 5 || n == 9;
+      const bool gauche = n == MANETTERETOUR, droite = manetteconfirme(n);
       if (!gauche && !droite) break;
       if (e.type == SDL_JOYBUTTONDOWN) {
         coinboutonsmontrer(f, b, gauche, droite);

@@ -15,13 +15,14 @@
 #
 # Every key is pressed on a screen that waits for input (e2e_ecran); the
 # pictures of the screens are kept in OUTPUT_DIR.
-# Usage: menus_e2e.sh GAME SCRAMBLE DATA_DIR SOURCE_DIR OUTPUT_DIR
+# Usage: menus_e2e.sh GAME SCRAMBLE DATA_DIR SOURCE_DIR OUTPUT_DIR SCRIPT_SHIM
 set -u
 game=$1
 scramble=$2
 data=$3
 source=$4
 sortie=$5
+shim=$6
 . "$source/tests/e2e.sh"
 mkdir -p "$sortie"
 rm -f "$sortie"/*.png
@@ -76,7 +77,12 @@ rm -rf "$work"
 e2e_preparer "$data"
 trap 'kill $VERBOLIX_XVFB_PID 2>/dev/null; rm -rf "$work"' EXIT
 repos
+# The shim (no play script) tells when the game waits for the player: the
+# tutorial's pages stand over level 1's first view after the level cycle has
+# put the pointer in place.
+export LD_PRELOAD=$shim ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0
 e2e_lancer "$game"
+unset LD_PRELOAD
 if e2e_vers_menu && e2e_ecran_si "main menu" jeu_menu e2e_menu && xdotool key Return &&
   # Return on the player choice, the level introduction and the tutorial's
   # pages; the level cycle puts the pointer under the word panel of level
@@ -98,8 +104,7 @@ if e2e_vers_menu && e2e_ecran_si "main menu" jeu_menu e2e_menu && xdotool key Re
     repos && xdotool key Return &&
     # The end of the lost level (Return goes on), then the main menu again:
     # its title and maker notice, whatever the language.
-    e2e_ecran "end of the lost level" fin_niveau_perdu &&
-    { e2e_menu "$sortie/fin_niveau_perdu.png" || xdotool key Return; } &&
+    e2e_ecran_si "end of the lost level" fin_niveau_perdu e2e_boutons_coin && xdotool key Return &&
     e2e_ecran_si "back in the main menu after the lost level" jeu_menu_fin e2e_meme_zone "$sortie/jeu_menu.png" 140x45+0+0 &&
     xdotool key Escape
 fi

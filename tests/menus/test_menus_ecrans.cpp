@@ -240,9 +240,9 @@ TEST_F(Menus, PreferencesSoundCyclesAndLeftOnTheFirstEntryLeaves) {
   EXPECT_EQ(ctx().son.niveau, 0) << "a click on the sound row: +1, Left: -1";
   EXPECT_EQ(ecrantest::fermetures(), 0) << "the back button's row leaves";
 
-  // The users entry opens its screen and comes back; the window's close
-  // button leaves.
-  evenements({faux::relache(SDLK_UP), faux::relache(SDLK_RETURN)});
+  // The users entry opens its screen, Escape there comes back; the window's
+  // close button leaves.
+  evenements({faux::relache(SDLK_UP), faux::relache(SDLK_RETURN), faux::relache(SDLK_ESCAPE)});
   preferences(ctx());
   EXPECT_EQ(ecrantest::fermetures(), 1);
 }
@@ -494,8 +494,10 @@ TEST_F(Menus, ManualEndPicture) {
   manuelafficher(ctx());
   garder(vu(-1), "manual_en_end");
   EXPECT_EQ(vu(-1), vu(-2)) << "the end reached";
+  // The column over the track only (the blue buttons below it would count
+  // as thumb).
   std::vector<uint32_t> colonne(480);
-  for (int y = 0; y < 480; ++y) colonne[static_cast<size_t>(y)] = vu(-1)[static_cast<size_t>(y) * 640 + 624];
+  for (int y = 0; y < 480 - 4 * 32; ++y) colonne[static_cast<size_t>(y)] = vu(-1)[static_cast<size_t>(y) * 640 + 624];
   // The manual's track ends at 480 - 4 x 32 (four buttons below it): the
   // thumb's rounded end stands just above.
   const int bas = pouce(colonne).second;
@@ -532,7 +534,8 @@ TEST_F(Menus, ScreensWithoutTheirFilesStayLeavable) {
     manuelafficher(ctx());
     evenements({faux::relache(SDLK_DOWN), faux::relache(SDLK_UP)});
     aproposafficher(ctx());
-    evenements({faux::relache(SDLK_UP), faux::relache(SDLK_RIGHT), faux::relache(SDLK_ESCAPE)});
+    // Up twice: from "back to the game" to the language.
+    evenements({faux::relache(SDLK_UP), faux::relache(SDLK_UP), faux::relache(SDLK_RIGHT), faux::relache(SDLK_ESCAPE)});
     EXPECT_EQ(prefspendantjeu(ctx(), nullptr), 0);
     EXPECT_EQ(ctx().langue, 5);
     EXPECT_EQ(ecrantest::fermetures(), 1) << "only the about pages were left with the close button";

@@ -377,3 +377,37 @@ TEST_F(PrefsProgram, TheLaunchersPreferencesButtonStartsIt) {
   EXPECT_EQ(ecran.fenetres("^Verbolix 1\\.0$").size(), 1u);
   EXPECT_FALSE(lanceur.termine());
 }
+
+// The window is fitted to its texts (its sizers grow with them, the problem
+// lines wrap at 540 pixels), so what can go wrong in a language of long
+// words is a window larger than a small screen. Every language, with the
+// problem lines of a bad sound level and an off-screen window position
+// shown above the controls, fits an 800 x 600 screen; the Russian, Polish
+// and Hungarian windows are kept as pictures (prefs-ru.png, -pl, -hu).
+TEST_F(PrefsProgram, TheWindowFitsASmallScreenInEveryLanguage) {
+  const char *const codes[] = {"fr", "en", "it", "de", "es", "sv", "ru", "la", "pl", "hu", "pt"};
+  for (int langue = 0; langue < 11; ++langue) {
+    f.stocker("STP2 931  ABCDEFGHIJKLMNOP 080 qrstuvwxyz012345999 999 2\n",
+              std::to_string(langue) + " 7 3 204\n" + joueurs);
+    Lanceur p;
+    ASSERT_TRUE(p.demarrer(donnees + "/Prefs", f.d, ecran, f.d + "bin"));
+    const std::string fenetre = fenetreprefs(ecran, p);
+    ASSERT_FALSE(fenetre.empty()) << codes[langue] << ": no window";
+    // WIDTH=... and HEIGHT=... lines
+    const std::string g = ecran.sortie("xdotool getwindowgeometry --shell " + fenetre);
+    auto valeur = [&](const std::string &cle) {
+      const size_t i = g.find(cle + "=");
+      return i == std::string::npos ? -1 : std::atoi(g.c_str() + i + cle.size() + 1);
+    };
+    const int largeur = valeur("WIDTH"), hauteur = valeur("HEIGHT");
+    std::printf("Prefs %s: %d x %d\n", codes[langue], largeur, hauteur);
+    EXPECT_GT(largeur, 0) << g;
+    EXPECT_LE(largeur, 800) << codes[langue];
+    EXPECT_LE(hauteur, 600) << codes[langue];
+    const std::string sortie = lire(f.d + "launcher.out");
+    EXPECT_NE(sortie.find("Prefs: "), std::string::npos) << codes[langue] << ": no problem line shown";
+    if (langue == 6 || langue == 8 || langue == 9) ecran.capture(f.d + "../prefs-" + codes[langue] + ".png");
+    touches(fenetre, "Escape");
+    ASSERT_TRUE(p.attendrefin()) << codes[langue] << ": still open";
+  }
+}

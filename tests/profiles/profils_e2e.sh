@@ -31,7 +31,6 @@ sortie=$6
 . "$source/tests/e2e.sh"
 e2e_preparer "$data"
 e2e_ecran_virtuel "$sortie" "$source"
-trap 'kill $VERBOLIX_XVFB_PID 2>/dev/null; rm -rf "$work"' EXIT
 export LANG=C LC_ALL=C # a first start in English
 export ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0
 

@@ -147,3 +147,87 @@ TEST_F(LauncherFrame, WithoutMessageFileTheButtonsAreEmpty) {
   EXPECT_EQ(v.boutons, (std::vector<std::string>{"", "", "", ""}));
   EXPECT_TRUE(assertions.empty()) << assertions.front();
 }
+
+// How the launcher window breaks its layout: a control outside the client
+// area, smaller than its label needs, or over another one.
+std::vector<std::string> defautsdisposition(wxFrame *cadre) {
+  std::vector<std::string> d;
+  const wxRect fenetre(wxPoint(0, 0), cadre->GetClientSize());
+  struct Place {
+    std::string quoi;
+    wxRect r;
+  };
+  std::vector<Place> places;
+  for (wxWindow *w : cadre->GetChildren()) {
+    std::string quoi = w->GetLabel().ToStdString(wxConvUTF8);
+    if (dynamic_cast<wxStaticBitmap *>(w) != nullptr) quoi = "picture";
+    const wxRect r = w->GetRect();
+    const wxSize voulu = w->GetBestSize();
+    const std::string ou = std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+                           std::to_string(r.height);
+    if (!fenetre.Contains(r))
+      d.push_back(quoi + " at " + ou + " outside " + std::to_string(fenetre.width) + "x" +
+                  std::to_string(fenetre.height));
+    if (r.width < voulu.x || r.height < voulu.y)
+      d.push_back(quoi + " at " + ou + " cut (needs " + std::to_string(voulu.x) + "x" + std::to_string(voulu.y) + ")");
+    for (const Place &p : places)
+      if (p.r.Intersects(r)) d.push_back(p.quoi + " and " + quoi + " overlap");
+    places.push_back({quoi, r});
+  }
+  return d;
+}
+
+// A message line as the build writes it: language, number, byte length, text.
+std::string lignemessage(int langue, int numero, const std::string &texte) {
+  char tete[10];
+  std::snprintf(tete, sizeof tete, "%02d%04d%03zu", langue, numero, texte.size());
+  return tete + texte + "\n";
+}
+
+// The launcher keeps its fixed size (514 x 416) and lays its controls out
+// in it: in every language each control gets at least the size its label
+// needs, stays inside the window and covers no other. The Russian, Polish
+// and Hungarian windows are kept as pictures (launcher-ru.png, -pl, -hu).
+// A label too long for the window is caught.
+TEST_F(LauncherFrame, EveryControlFitsTheWindowInEveryLanguage) {
+  std::string donnees = std::getenv("VERBOLIX_DATA_DIR") != nullptr ? std::getenv("VERBOLIX_DATA_DIR") : "";
+  const std::string fichier = lire(donnees + "/texte/verbx.msg");
+  std::ofstream("texte/verbx.msg", std::ios::binary) << fichier;
+  ::mkdir("images", 0755);
+  for (const char *image : {"images/setup.png", "images/verbx_enn1.png", "images/verbx_enn3.png"})
+    if (existe(donnees + "/" + image)) std::ofstream(image, std::ios::binary) << lire(donnees + "/" + image);
+  const char *const codes[] = {"fr", "en", "it", "de", "es", "sv", "ru", "la", "pl", "hu", "pt"};
+  auto regarderlangue = [&](int langue, bool photo) {
+    stocker("texte/Verbolix.prefs", std::to_string(langue) + " 2 1 0\n", cleprefs);
+    auto *cadre = new Verbolix_DemoFrame(nullptr);
+    cadre->Show(true);
+    wxTheApp->ProcessPendingEvents();
+    std::vector<std::string> d = defautsdisposition(cadre);
+    if (photo) {
+      cadre->Update();
+      wxTheApp->Yield(true);
+      ecran->capture(std::string("../launcher-") + codes[langue] + ".png");
+    }
+    cadre->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    return d;
+  };
+  for (int langue = 0; langue < 11; ++langue) {
+    const std::vector<std::string> d = regarderlangue(langue, langue == 6 || langue == 8 || langue == 9);
+    for (const std::string &x : d) ADD_FAILURE() << codes[langue] << ": " << x;
+  }
+  // English with a play label and a link label far wider than the window.
+  std::ofstream("texte/verbx.msg", std::ios::binary)
+      << lignemessage(1, 1, "Help") << lignemessage(1, 2, std::string(90, 'W')) << lignemessage(1, 3, "Prefs")
+      << lignemessage(1, 4, "Web") << lignemessage(1, 5, "Verbolix " + std::string(60, 'W'));
+  const std::vector<std::string> d = regarderlangue(1, false);
+  auto dit = [&](const std::string &morceau) {
+    for (const std::string &x : d)
+      if (x.find(morceau) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(dit(std::string(90, 'W') + " at")) << "the long button is not reported";
+  EXPECT_TRUE(dit("Verbolix WWW")) << "the long link is not reported";
+  std::ofstream("texte/verbx.msg", std::ios::binary) << fichier;
+  EXPECT_TRUE(assertions.empty()) << assertions.front();
+}

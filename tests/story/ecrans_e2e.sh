@@ -36,12 +36,21 @@ part() {
 }
 plusque() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
+# The level introduction: its yellow level line under the title and the
+# white of its corner button (the main menu's yellow Play stands there too,
+# without corner buttons).
+introduction() {
+  plusque "$(part "$1" 640x34+0+68 '#FAEC1F')" 0.002 &&
+    [ "$(convert "$1" -format '%[hex:p{624,14}]' info: 2>/dev/null | cut -c1-6)" = FFFFFF ]
+}
+
 # Escape on every screen that waits, until the game ends (the main menu and
-# whatever it opens, stand-ins or real screens).
+# whatever it opens).
 quitter() {
+  local debut=$SECONDS
   while kill -0 "$gpid" 2>/dev/null; do
     pret && cp "$work/a.png" "$derniere" && touche Escape
     sleep 0.2
-    [ $((SECONDS - e2e_debut)) -gt "$E2E_LIMITE" ] && break
+    [ $((SECONDS - debut)) -gt "$E2E_LIMITE" ] && break
   done
 }

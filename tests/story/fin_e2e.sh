@@ -55,26 +55,31 @@ if ecran welcome_named "the welcome screen"; then
   touche Return
   for _ in 1 2 3 4 5 6; do
     ecran level8_intro "the level 8 introduction" || break
-    plusque "$(part "$derniere" 640x34+0+68 '#FAEC1F')" 0.002 && break
+    introduction "$derniere" && break
     touche Return
   done
   touche Return
   if ecran end_of_level8 "the end of level 8"; then
     touche Return
-    # Screens of others (the scores) until the end screen: Return.
+    # Screens before the end screen (the scores): Return.
     for _ in 1 2 3 4; do
       ecran end_of_game "the end screen" || break
       plusque "$(part "$derniere" 640x80+0+20 white)" 0.03 && break
       touche Return
     done
     touche Return
-    for n in 1 2 3 4; do
-      if e2e_attendre "end picture $n" image; then
-        cp "$work/a.png" "$sortie/end_picture_$n.png"
-        cp "$work/a.png" "$derniere"
-        touche space
-      fi
+    # The show: each picture stays a while unless Space moves on, so a
+    # loaded machine may miss one. Each still picture is photographed until
+    # the main menu comes (a Space there would start a game).
+    n=0
+    while [ "$n" -lt 4 ] && e2e_attendre "end picture $((n + 1)) or the main menu" image; do
+      e2e_menu "$work/a.png" && break
+      n=$((n + 1))
+      cp "$work/a.png" "$sortie/end_picture_$n.png"
+      cp "$work/a.png" "$derniere"
+      touche space
     done
+    [ "$n" -ge 1 ] || echec "no picture of the end show seen"
     # Back at the main menu: Escape on whatever waits, until the game ends.
     quitter
   fi

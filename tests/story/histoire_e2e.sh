@@ -5,9 +5,9 @@
 # the end of level, the introduction of level 2, which Escape leaves. Every
 # screen is photographed into OUTPUT_DIR once it waits for the player.
 #
-# Screens that are not ours (the users screen, the main menu, the player
-# choice) may still be stand-ins that answer at once, or real screens: for
-# them the test presses Return and goes on.
+# The screens on the way (the identification and the users screen of a first
+# start, the main menu, the player choice) are photographed too and answered
+# with Return, a name typed first on the identification.
 # Usage: histoire_e2e.sh GAME SCRIPT_SHIM DATA_DIR SOURCE_DIR OUTPUT_DIR
 set -u
 game=$1
@@ -38,15 +38,14 @@ if ecran welcome "the welcome screen"; then
   # The default player: no portrait, the title at the top.
   plusque "$(part "$sortie/welcome.png" 640x40+0+8 white)" 0.01 || echec "welcome: no title"
   touche Return
-  # Screens of the other developers until the level introduction: Return on
-  # each still picture that has no yellow word line.
-  for _ in 1 2 3 4 5 6; do
+  # The screens before the level introduction: Return on each.
+  for n in 1 2 3 4 5 6; do
     ecran intro_ou_autre "the next screen" || break
-    if plusque "$(part "$derniere" 640x34+0+68 '#FAEC1F')" 0.002; then
+    if introduction "$derniere"; then
       mv "$sortie/intro_ou_autre.png" "$sortie/level1_intro.png"
       break
     fi
-    mv "$sortie/intro_ou_autre.png" "$sortie/other_$(date +%s%N).png"
+    mv "$sortie/intro_ou_autre.png" "$sortie/before_level1_$n.png"
     e2e_avancer
   done
   [ -e "$sortie/level1_intro.png" ] || echec "level 1 introduction not reached"
