@@ -143,7 +143,8 @@ bool wavverifier(const unsigned char *o, size_t n) {
       if (bloc != canaux * bits / 8 || debit != frequence * bloc) return false;
       format = true;
     } else if (std::memcmp(c, "data", 4) == 0) {
-      if (!format) return false;
+      // A WAV without samples is no sound, and SDL versions disagree on it.
+      if (!format || taille == 0) return false;
       donnees = true;
     } else if (!format && std::memcmp(c, "LIST", 4) != 0 && std::memcmp(c, "fact", 4) != 0 &&
                std::memcmp(c, "JUNK", 4) != 0 && std::memcmp(c, "bext", 4) != 0) {

@@ -145,8 +145,8 @@ TEST_F(Sons, PacksPlainAndShuffledFillTheirSlots) {
     int resultat;
     std::vector<uint32_t> longueurs; // mixed length per slot from 0, 0 = empty
   } cas[] = {
-      // SDL's WAV reader refuses a WAV with no samples (a bare 44-byte
-      // header): its slot stays empty and the next sound keeps slot 1.
+      // A WAV with no samples (a bare 44-byte header) is refused: its slot
+      // stays empty and the next sound keeps slot 1.
       {"44-byte and 100-byte WAVs", lsn({wav(0), a}), 0, {0, melange(28)}},
       {"two sounds", deux, 0, {melange(28), melange(300)}},
       {"N = 0", texte("LSN000"), 0, {}},
@@ -392,6 +392,9 @@ TEST_F(Sons, MusicAtLevel1StaysLoadedButSilent) {
 
 TEST_F(Sons, NoAudioDeviceGoesOnSilentlyAndRetriesOnTheNextEffect) {
   jeu();
+  // The driver is chosen when SDL's audio starts; closing the mixer stops it
+  // in classic SDL 1.2 but not in its SDL 2 based form, so stop it here.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   etatson son;
   son.niveau = 1;
