@@ -4,6 +4,7 @@
 #include "bandeaux.h"
 #include "ecranjeu.h"
 #include "etatjeu.h"
+#include "packspartages.h"
 #include "pixelmaps.h"
 #include "terrain.h"
 #include "textures.h"
@@ -17,8 +18,7 @@ namespace {
 struct packsurface {
   pack p;
   packsurface(const char *chemin, int32_t cle, const char *temporaire) {
-    pixelmapscharger(1, chemin, temporaire, cle, &p.liste, &p.m.cellulelargeur, &p.m.cellulehauteur,
-                     &p.m.feuillelargeur, &p.m.feuillehauteur);
+    packcharger(p, MODESURFACE, chemin, temporaire, cle);
   }
   ~packsurface() { pixelmapsliberer(p.liste); }
   packsurface(const packsurface &) = delete;

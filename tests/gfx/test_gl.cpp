@@ -7,6 +7,7 @@
 
 #include <GL/gl.h>
 #include "glecran.h"
+#include "imagepng.h"
 
 #include <gtest/gtest.h>
 
@@ -182,11 +183,14 @@ TEST_F(Fenetre, ReleasingTwoPacksDeletesTwoTextures) {
 
 TEST_F(Fenetre, TextureModePackGivesPaddedSizesAndCells) {
   SDL_Surface *feuille = surface(200, 100, motif);
-  ASSERT_EQ(SDL_SaveBMP(feuille, "feuille.bmp"), 0);
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) pixels.push_back(outils::pixel(feuille, x, y));
   SDL_FreeSurface(feuille);
+  ASSERT_TRUE(outils::pngecrire("feuille.png", 200, 100, pixels)); // packs hold PNG only
   std::vector<unsigned char> image;
-  ASSERT_TRUE(packformat::fichierlire("feuille.bmp", image));
-  std::remove("feuille.bmp");
+  ASSERT_TRUE(packformat::fichierlire("feuille.png", image));
+  std::remove("feuille.png");
   std::string entete = packformat::enteteLPMecrire(9, 64, 64, static_cast<long long>(image.size()));
   std::vector<unsigned char> pack(entete.begin(), entete.end());
   pack.insert(pack.end(), image.begin(), image.end());

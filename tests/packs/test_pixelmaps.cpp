@@ -1,5 +1,6 @@
 // Image packs read in surface mode (no window needed), plain, shuffled and damaged.
 #include "effets.h"
+#include "imagepng.h"
 #include "packformat.h"
 #include "pixelmaps.h"
 #include "textures.h"
@@ -22,17 +23,16 @@ bool existe(const char *chemin) {
   return stat(chemin, &st) == 0;
 }
 
-// An image file (BMP: the loader takes any format the image library reads)
-// whose pixel (x, y) has colour c(x, y).
+// A PNG (the only image format a pack may hold) whose pixel (x, y) has
+// colour c(x, y).
 Octets image(int w, int h, uint32_t (*c)(int, int)) {
-  SDL_Surface *s = SDL_CreateRGBSurface(0, w, h, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+  std::vector<uint32_t> pixels;
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) pixelecrire(s, x, y, c(x, y));
-  SDL_SaveBMP(s, "fixture.bmp");
-  SDL_FreeSurface(s);
+    for (int x = 0; x < w; ++x) pixels.push_back(c(x, y));
+  outils::pngecrire("fixture.png", w, h, pixels);
   Octets o;
-  packformat::fichierlire("fixture.bmp", o);
-  std::remove("fixture.bmp");
+  packformat::fichierlire("fixture.png", o);
+  std::remove("fixture.png");
   return o;
 }
 
@@ -89,15 +89,19 @@ TEST(Packs, ExamplePackCutsCellsRowByRow) {
 }
 
 TEST(Packs, GridLimitsTheCellCount) {
+  // A sheet with a side beyond what the header's cell count could need (cell
+  // side x count) is not decoded at all: sizes 0.
   struct Cas {
-    int nombre, cl, ch, w, h, cellules;
-  } cas[] = {{9, 64, 64, 200, 100, 3}, {0, 64, 64, 200, 100, 0}, {2, 64, 64, 200, 100, 2}, {5, 300, 10, 200, 100, 0}};
+    int nombre, cl, ch, w, h, cellules, il, ih;
+  } cas[] = {{9, 64, 64, 200, 100, 3, 200, 100}, {2, 64, 64, 128, 100, 2, 128, 100},
+             {0, 64, 64, 200, 100, 0, 0, 0},     {2, 64, 64, 200, 100, 0, 0, 0},
+             {5, 300, 10, 200, 100, 0, 0, 0},    {5, 300, 30, 200, 100, 0, 200, 100}};
   for (auto c : cas) {
     Resultat r;
     charger(r, packoctets(c.nombre, c.cl, c.ch, image(c.w, c.h, damier)));
     EXPECT_EQ(listecompter(r.liste), c.cellules) << c.nombre << " cells of " << c.cl;
-    EXPECT_EQ(r.il, c.w); // surface mode: the image's own size
-    EXPECT_EQ(r.ih, c.h);
+    EXPECT_EQ(r.il, c.il) << c.nombre << " cells of " << c.cl; // surface mode: the image's own size
+    EXPECT_EQ(r.ih, c.ih) << c.nombre << " cells of " << c.cl;
   }
 }
 
@@ -158,7 +162,7 @@ TEST(Packs, DamagedPacksGiveEmptyListsNeverACrash) {
       {"cell width 0", packoctets(4, 0, 32, img), 0, ""},
       {"length 0", packoctets(4, 32, 32, img, 0), 0, ""},
       {"length beyond the file", packoctets(4, 32, 32, img, 999999999999999LL), 0, ""},
-      {"truncated image", Octets(bon.begin(), bon.begin() + 200), 0, bitmap},
+      {"truncated image", Octets(bon.begin(), bon.begin() + 80), 0, bitmap}, // inside its IDAT
       {"not an image", packoctets(4, 32, 32, Octets(500, 'z')), 0, bitmap},
       {"shuffled, not a pack", packformat::melanger(Octets(400, 'q')), 1, ""},
   };

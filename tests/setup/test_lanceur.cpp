@@ -169,12 +169,17 @@ TEST_F(Launcher, HelpOpensThePageOfTheStoredLanguage) {
   EXPECT_EQ(lire(d + "ran-xdg-open"), "texte/vblx_intro10.html\n");
 }
 
-TEST_F(Launcher, StoredLanguageMinusOneEndsWithoutAWindow) {
+// A stored language of -1 is language 1, the fallback: the launcher opens
+// its window (it used to end silently) and its web link is the English page.
+TEST_F(Launcher, StoredLanguageMinusOneOpensInTheFallbackLanguage) {
   stocker(d + "public/Verbolix.setup", setupchoisi, clesetup);
   stocker(d + "texte/Verbolix.prefs", prefs(-1), cleprefs);
   lancer();
-  ASSERT_TRUE(lanceur.attendrefin());
-  EXPECT_TRUE(ecran.fenetres("Verbolix").empty());
+  std::string cadre = attendrefenetre(ecran, lanceur, "^Verbolix 1\\.0$");
+  ASSERT_FALSE(cadre.empty());
+  touches(cadre, "Tab Tab Tab Tab Return");
+  ASSERT_TRUE(attendrefichier("ran-xdg-open"));
+  EXPECT_EQ(lire(d + "ran-xdg-open"), "texte/vblx_accueil1.html\n");
 }
 
 TEST_F(Launcher, TheWebLinkOpensTheHomePageOfTheStoredLanguage) {

@@ -98,8 +98,9 @@ TEST_F(Preferences, DamagedFilesLoadWithUsableDefaults) {
     const char *nomcourant;
   } cas[] = {
       {"first line only", "4 0 2 0\n", 12, 2, "PLAYER"},
-      {"current beyond the list", "1 2 40 0\n" + ligne("ANNA", "", "03", '2') + ligne("BOB", "", "02", '1'), 12, 1,
-       "ANNA"},
+      // Beyond the twelve players: the last one, the nearest end.
+      {"current beyond the list", "1 2 40 0\n" + ligne("ANNA", "", "03", '2') + ligne("BOB", "", "02", '1'), 12, 12,
+       "PLAYER"},
       {"current zero", "1 2 0 0\n" + ligne("ANNA", "", "03", '2'), 12, 1, "ANNA"},
       {"three players kept, nine added",
        "1 2 3 0\n" + ligne("A", "", "01", '1') + ligne("B", "", "01", '1') + ligne("C", "", "01", '1'), 12, 3, "C"},
@@ -137,7 +138,7 @@ TEST_F(Preferences, DamagedFilesLoadWithUsableDefaults) {
   // "huge numbers": clamped, not wrapped; a missing charset reads as 0.
   stocker(p("prefs"), "99999999999999 -99999999999 7\n", cleprefs);
   Prefs h(p("prefs"));
-  EXPECT_EQ(h.langue, 2147483647);
+  EXPECT_EQ(h.langue, 1); // clamped, then out of range: the fallback language
   EXPECT_EQ(h.son, -2147483647 - 1);
   EXPECT_EQ(h.charset, 0);
 }

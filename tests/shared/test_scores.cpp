@@ -112,16 +112,18 @@ TEST_F(Scores, ShortAndLongTablesStayUsable) {
   EXPECT_EQ(listecompter(vide), 10);
   listeliberer(vide);
 
-  // 300 rows load and save whole; the update touches the first ten only.
+  // Of 300 rows the table's ten are read (the rest is a damaged file's, kept
+  // aside as "<file>.damaged"); the update and the save keep ten.
   std::string texte;
   for (int k = 0; k < 300; ++k) texte += "ROW     " + std::to_string(k % 10) + "  \n";
   stocker(p("n"), texte, clescores);
+  testing::internal::CaptureStdout();
   score *grand = scorescharge(p("n").c_str());
-  ASSERT_EQ(listecompter(grand), 300);
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(listecompter(grand), 10);
   EXPECT_EQ(scoresmettreajour(&grand, "ANNA", 5), 1);
-  EXPECT_STREQ(listenieme(grand, 11)->nom, "ROW     ");
   ASSERT_EQ(scoressauve(p("n").c_str(), grand), 1);
-  EXPECT_EQ(clair(p("n"), clescores).size(), 300u * 12);
+  EXPECT_EQ(clair(p("n"), clescores).size(), 10u * 12);
   listeliberer(grand);
 }
 

@@ -145,8 +145,8 @@ TEST_F(Sons, PacksPlainAndShuffledFillTheirSlots) {
     int resultat;
     std::vector<uint32_t> longueurs; // mixed length per slot from 0, 0 = empty
   } cas[] = {
-      // SDL's WAV reader refuses a WAV with no samples (a bare 44-byte
-      // header): its slot stays empty and the next sound keeps slot 1.
+      // A WAV with no samples (a bare 44-byte header) is refused: its slot
+      // stays empty and the next sound keeps slot 1.
       {"44-byte and 100-byte WAVs", lsn({wav(0), a}), 0, {0, melange(28)}},
       {"two sounds", deux, 0, {melange(28), melange(300)}},
       {"N = 0", texte("LSN000"), 0, {}},
@@ -207,13 +207,15 @@ TEST_F(Sons, MissingPackAndTemporaryDirectory) {
   EXPECT_TRUE(fs::is_empty("tmp"));
   EXPECT_FALSE(temporaires());
   effetsliberer();
-  // A prefix naming no folder: nothing can be restored or written.
-  EXPECT_EQ(sonscharger("shuffled.lsn", "absent/"), 1);
-  EXPECT_EQ(sonscharger("plain.lsn", "absent/"), 0);
-  EXPECT_EQ(effetsremplis(), 0);
-  // A prefix too long for the path buffers is not cut into another name.
-  EXPECT_EQ(sonscharger("plain.lsn", std::string(3000, 'x').c_str()), 1);
-  EXPECT_EQ(effetsremplis(), 0);
+  // The pack is restored and decoded in memory: the prefix of the
+  // temporaries of old, naming no folder or too long, changes nothing.
+  EXPECT_EQ(sonscharger("shuffled.lsn", "absent/"), 0);
+  EXPECT_EQ(effetsremplis(), 2);
+  effetsliberer();
+  EXPECT_EQ(sonscharger("plain.lsn", std::string(3000, 'x').c_str()), 0);
+  EXPECT_EQ(effetsremplis(), 2);
+  effetsliberer();
+  EXPECT_FALSE(temporaires());
 }
 
 // --- the manager ---------------------------------------------------------------
@@ -390,6 +392,9 @@ TEST_F(Sons, MusicAtLevel1StaysLoadedButSilent) {
 
 TEST_F(Sons, NoAudioDeviceGoesOnSilentlyAndRetriesOnTheNextEffect) {
   jeu();
+  // The driver is chosen when SDL's audio starts; closing the mixer stops it
+  // in classic SDL 1.2 but not in its SDL 2 based form, so stop it here.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   etatson son;
   son.niveau = 1;
