@@ -100,6 +100,16 @@ ennemi *ennemisechanger(ennemi *premier, ennemi *a, ennemi *b) {
 }
 
 ennemi *ennemistrier(ennemi *premier) {
+  // The list is nearly always in order already (enemies move a few pixels
+  // between two frames): one pass finds it out, and the sort below, which
+  // leaves an ordered list exactly as it is, is skipped.
+  bool ordonnee = true;
+  for (const ennemi *e = premier; e != nullptr && e->suivant != nullptr; e = e->suivant)
+    if (e->suivant->y < e->y) {
+      ordonnee = false;
+      break;
+    }
+  if (ordonnee) return premier;
   for (ennemi *courant = premier; courant != nullptr; courant = courant->suivant) {
     ennemi *plusbas = nullptr;
     int borne = 99999;
