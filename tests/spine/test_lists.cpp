@@ -162,8 +162,19 @@ TEST(Lists, EnemySortKeepsTheOrderOfEqualHeights) {
     }
     return v;
   };
-  const std::vector<std::vector<int>> cas = {
-      {5, 5, 5}, {1, 5, 5, 5, 9}, {3, 3, 1, 3}, {5, 2, 5, 2, 1}, {4, 4, 4, 0, 4, 4}, {2, 1, 1, 1}};
+  std::vector<std::vector<int>> cas = {{5, 5, 5},          {1, 5, 5, 5, 9},    {3, 3, 1, 3},
+                                       {5, 2, 5, 2, 1},    {4, 4, 4, 0, 4, 4}, {2, 1, 1, 1},
+                                       {99999, 3, 100000, 1, 2}, {7, 99999, 99999, 5}};
+  // Long lists with many equal heights, as a big level has.
+  unsigned graine = 7;
+  for (int n : {50, 500, 2000}) {
+    std::vector<int> ys;
+    for (int i = 0; i < n; ++i) {
+      graine = graine * 1103515245u + 12345u;
+      ys.push_back(static_cast<int>((graine >> 16) % 40) * 10);
+    }
+    cas.push_back(ys);
+  }
   for (const auto &ys : cas) {
     ennemi *l = ennemis(ys);
     std::vector<std::pair<int, int>> v;
@@ -176,6 +187,9 @@ TEST(Lists, EnemySortKeepsTheOrderOfEqualHeights) {
     std::vector<std::pair<int, int>> obtenu;
     for (ennemi *e = l; e != nullptr; e = e->suivant) obtenu.push_back({e->y, e->x});
     EXPECT_EQ(obtenu, reference(v)) << ::testing::PrintToString(ys);
+    for (ennemi *e = l; e != nullptr; e = e->suivant)
+      if (e->suivant != nullptr) EXPECT_EQ(e->suivant->precedent, e);
+    EXPECT_TRUE(l == nullptr || l->precedent == nullptr);
     listeliberer(l);
   }
 }
