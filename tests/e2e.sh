@@ -20,12 +20,12 @@ e2e_preparer() {
   export VERBOLIX_SIGNAUX=$work/signaux
 }
 
-# e2e_ecran OUTPUT_DIR SOURCE_DIR: a virtual screen of its own, the output
+# e2e_ecran_virtuel OUTPUT_DIR SOURCE_DIR: a virtual screen of its own, the output
 # folder for the photos emptied. The window of a game's start stands at
 # (WX, WY) = (194, 170) (no window manager); the keyboard goes to the window
 # under the pointer: `repos` puts it there. `photo NAME` keeps the window's
 # picture as OUTPUT_DIR/NAME.png.
-e2e_ecran() {
+e2e_ecran_virtuel() {
   e2e_sortie=$1
   mkdir -p "$e2e_sortie"
   rm -f "$e2e_sortie"/*.png
@@ -45,16 +45,17 @@ e2e_lancer() {
 }
 
 # e2e_attendre DESCRIPTION COMMAND...: polls COMMAND until it succeeds; fails
-# (status 1) when the game ends first or the bound is reached.
+# (status 1) when the game ends first or after E2E_LIMITE seconds of this
+# wait (a test that goes through many screens may take longer in all).
 e2e_attendre() {
-  local quoi=$1
+  local quoi=$1 debut=$SECONDS
   shift
   while ! "$@"; do
     if ! kill -0 "$gpid" 2>/dev/null; then
       echec "the game ended before: $quoi"
       return 1
     fi
-    if [ $((SECONDS - e2e_debut)) -gt "$E2E_LIMITE" ]; then
+    if [ $((SECONDS - debut)) -gt "$E2E_LIMITE" ]; then
       echec "not reached after $E2E_LIMITE s: $quoi"
       return 1
     fi
@@ -92,8 +93,6 @@ e2e_temporaires() {
   done
 }
 
-# The window's picture (its corner at $WX, $WY, set by the test) into a file.
-e2e_capture() { import -window root -crop 640x480+$WX+$WY +repage "$1" 2>/dev/null; }
 # e2e_couleur_en X Y RRGGBB: pixel (x, y) of the window has that colour.
 e2e_couleur_en() {
   e2e_capture "$work/vue.png" &&
@@ -116,6 +115,14 @@ e2e_choix_vu() { e2e_couleur_en 624 14 FFFFFF && e2e_couleur_en 30 428 4784E2; }
 e2e_choix_pret() {
   e2e_attendre "player choice" e2e_choix_vu && e2e_stable_debut &&
     e2e_attendre "player choice: the neighbours slid out" e2e_stable
+}
+
+# e2e_avancer: goes on from the screen that waits: Return, after typing a
+# name on the identification screen (its pink name field), which a first
+# start opens for the first player.
+e2e_avancer() {
+  if e2e_couleur_en 380 145 FA9CDD; then xdotool key --delay 60 a n n a; fi
+  xdotool key Return
 }
 
 e2e_bilan() {
@@ -165,6 +172,40 @@ e2e_ecran_si() {
   e2e_attendre "$quoi" e2e_pose_si "$@" || return 1
   cp "$work/pose.png" "$work/pose_derniere.png"
   cp "$work/pose.png" "$sortie/$nom.png"
+}
+# e2e_vers_menu: from a first start to the main menu, going on from each
+# screen that waits on the way (the welcome, the identification, the users
+# screen).
+e2e_vers_menu() {
+  # Still pictures of the start-up (the logo, the progress bar on a loaded
+  # machine) count as screens too: Return there does no harm.
+  local i
+  for i in $(seq 1 20); do
+    rm -f "$work/pose_avant.png"
+    e2e_attendre "a screen on the way to the main menu" e2e_pose_prise || return 1
+    cp "$work/pose.png" "$work/pose_derniere.png"
+    [ -n "${sortie:-}" ] && cp "$work/pose.png" "$sortie/vers_menu_$i.png"
+    e2e_menu "$work/pose.png" && return 0
+    e2e_avancer
+  done
+  echec "the main menu not reached"
+  return 1
+}
+# e2e_vers_jeu "X Y": goes on with Return from every screen that waits on
+# the way into a level (the player choice, the level introduction, the
+# tutorial's pages) until the level cycle puts the pointer at X Y, just
+# before its play loop starts.
+e2e_vers_jeu_pas() {
+  e2e_souris_en "$1" && return 0
+  if e2e_pose_prise; then
+    cp "$work/pose.png" "$work/pose_derniere.png"
+    xdotool key Return
+  fi
+  return 1
+}
+e2e_vers_jeu() {
+  rm -f "$work/pose_avant.png"
+  e2e_attendre "level playing" e2e_vers_jeu_pas "$1"
 }
 # e2e_meme_zone REFERENCE GEOMETRY PICTURE: the two pictures alike there.
 e2e_meme_zone() { [ "$(compare -metric AE -extract "$2" "$1" "$3" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }

@@ -18,7 +18,11 @@ verbolix_start_xvfb() {
       if [ -s "$numero" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
         export DISPLAY=":$n"
         rm -f "$numero"
-        trap 'kill $VERBOLIX_XVFB_PID 2>/dev/null' EXIT
+        # Keep what the caller already does on exit (removing its work
+        # folder, say) after stopping the server.
+        local avant
+        avant=$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")
+        trap "kill \$VERBOLIX_XVFB_PID 2>/dev/null; $avant" EXIT
         return 0
       fi
       kill -0 "$VERBOLIX_XVFB_PID" 2>/dev/null || break # display taken: try the next

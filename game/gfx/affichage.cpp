@@ -24,7 +24,14 @@ int glattributsfixer(int profondeur) {
   return 1;
 }
 
+void glerreursoublier() {
+  // Bounded: without a current context some drivers never report "no error".
+  for (int i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i) {
+  }
+}
+
 int gl2dinitialiser(int largeur, int hauteur) {
+  glerreursoublier();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_TEXTURE_2D);

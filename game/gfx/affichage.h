@@ -12,6 +12,10 @@ constexpr int ECRANPROFONDEUR = 32;
 int glattributsfixer(int profondeur);
 // Orthographic 2D set-up; 1 on success, 0 when OpenGL reports an error.
 int gl2dinitialiser(int largeur, int hauteur);
+// Forgets the GL errors left pending by others (some SDL 1.2 builds on top
+// of SDL 2 leave one after creating the window or swapping), so that the
+// next glGetError speaks only of the calls made after it.
+void glerreursoublier();
 void transparenceactiver();
 void transparencedesactiver();
 

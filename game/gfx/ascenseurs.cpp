@@ -20,6 +20,7 @@ void piecedessiner(SDL_Surface *destination, sprite *s, int x, int y, float tl, 
 // two end pieces.
 void pouceposer(SDL_Surface *destination, sprite *haut, sprite *milieu, sprite *bas, int x, int debut, int l, int piece,
                 float tl, float th) {
+  if (piece <= 0) return; // no pieces loaded: nothing to lay end to end
   l = std::max(l, 2 * piece);
   const int fin = debut + l - piece; // where the bottom piece starts
   piecedessiner(destination, haut, x, debut, tl, th);
@@ -67,6 +68,7 @@ void ascenseurpageafficher(SDL_Surface *destination, sprite *pistehaut, sprite *
   else
     *decalage = static_cast<float>(premiere * piste / 64);
 
+  if (piece <= 0) return; // no pieces loaded: no track to draw
   const int x = ecranl - marge;
   const int finpiste = ecranh - 3 * piece - 1;
   piecedessiner(destination, pistehaut, x, piece, tl, th);

@@ -182,6 +182,7 @@ struct texturepresent {
 uint32_t glimagecharger(SDL_Surface *surface) {
   if (surface == nullptr) return 0;
   if (!puissancesdedeux(surface, "glimagecharger")) return 0;
+  glerreursoublier();
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);

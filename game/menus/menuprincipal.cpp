@@ -10,7 +10,7 @@
 
 #include <cstring>
 
-const char *const MENUNOTICE = "\xA9 2026 Quillworks - a game for young spellers";
+const char *const MENUNOTICE = "\u00a9 2026 Quillworks - a game for young spellers";
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include "finniveau.h"
 
+#include "appelnom.h"
 #include "cadre.h"
 #include "coinboutons.h"
+#include "messages.h"
 #include "effets.h"
 #include "evenements.h"
 #include "temps.h"
@@ -32,7 +34,9 @@ void composer(cadre &f, coinboutons &b, const scoretemps *table, int resultat, i
 
   const std::string message = cadremessage(f, resultat + 1);
   const std::string nom = gagne && j != nullptr && j->nom != nullptr ? j->nom : "";
-  const std::string titre = nom.empty() ? message : message + " " + nom + "!";
+  // French sets its exclamation mark apart with a (no-break) space.
+  const char *exclamation = f.c->langue == LANGUE_FRANCAIS ? "\u00a0!" : "!";
+  const std::string titre = gagne ? appelnom(message, nom.c_str(), exclamation, "") : message;
   const int t = cadretextehauteur(f, P39, titre.c_str());
   const int y0 = finniveautitrey(f.hauteur, m.cellulehauteur, t, record);
   if (cadretextelargeur(f, P39, titre.c_str()) < f.largeur) {

@@ -1,5 +1,6 @@
 #include "tutoriel.h"
 
+#include "appelnom.h"
 #include "cadre.h"
 #include "evenements.h"
 #include "textures.h"
@@ -229,8 +230,7 @@ int tutoriel(ecrancontexte &c, SDL_Surface *capture) {
   e.loupes = cadrepack(e.f, "blocs/vblx_tuto_loupes.lpm");
   e.deplacements = cadrepack(e.f, "blocs/vblx_tuto_depl.lpm");
   const joueur *j = listenieme(c.joueurs, c.joueurcourant);
-  e.salut =
-      std::string(cadremessage(e.f, 1)) + (j != nullptr && j->nom != nullptr ? std::string(" ") + j->nom : "") + ",";
+  e.salut = appelnom(cadremessage(e.f, 1), j != nullptr ? j->nom : nullptr, ",", ",");
 
   int page = 1;
   while (page >= 1) {

@@ -65,6 +65,23 @@ TEST_F(Fenetre, FullQuadCoversTheWindowExactly) {
   SDL_FreeSurface(blanc);
 }
 
+// An error someone else left pending (as SDL 1.2 on top of SDL 2 leaves
+// after a swap) does not make the next upload or a re-initialisation fail.
+TEST_F(Fenetre, UploadIgnoresAnErrorLeftByOthers) {
+  SDL_Surface *blanc = surface(2, 2, [](int, int) -> uint32_t { return 0xFFFFFF; });
+  glEnable(0x7FFF);  // GL_INVALID_ENUM, left pending
+  uint32_t t = glimagecharger(blanc);
+  EXPECT_NE(t, 0u);
+  glDeleteTextures(1, &t);
+  glEnable(0x7FFF);
+  EXPECT_EQ(gl2dinitialiser(640, 480), 1);
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  SDL_FreeSurface(blanc);
+}
+
 TEST_F(Fenetre, ImageFromPaddedTextureShowsExactly) {
   SDL_Surface *image = surface(640, 480, motif);
   const char *chemin = "motif.bmp";

@@ -17,6 +17,8 @@ source=$2
 scramble=$3
 sortie=$4
 failures=0
+# The waits and the screen answers the game tests share.
+. "$source/tests/e2e.sh"
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
@@ -132,8 +134,7 @@ stop() { # ends the user's verbolix and what it started, and waits for all
   upid=""
 }
 
-# The game's first window stands at (194, 170) (no window manager); the level
-# cycle moves the pointer off its rest place when level 1 starts.
+# The game's first window stands at (194, 170) (no window manager).
 WX=194
 WY=170
 xdotool mousemove $((WX + 106)) $((WY + 130))
@@ -151,31 +152,23 @@ if question=$(window '^Verbolix$' "$LIMITE"); then
     [ "$("$scramble" prefs "$game/texte/Verbolix.prefs" - | head -1 | cut -d' ' -f1)" = 1 ] ||
       fail "language 1 not saved"
     keys "$frame" Tab Return # play
+    # The launcher's window holds the keyboard focus; without it (and without
+    # a window manager) the keys go to the window under the pointer, the
+    # game's.
+    xdotool windowunmap --sync "$frame" 2>/dev/null
     debut=$SECONDS
-    loc=""
-    while [ $((SECONDS - debut)) -lt "$LIMITE" ]; do
-      loc=$(xdotool getmouselocation 2>/dev/null | sed -E 's/x:([0-9]+) y:([0-9]+).*/\1 \2/')
-      [ -n "$loc" ] && [ "$loc" != "$((WX + 106)) $((WY + 130))" ] && break
+    gpid=""
+    while [ -z "$gpid" ] && [ $((SECONDS - debut)) -lt "$LIMITE" ]; do
+      gpid=$(gamepid)
       sleep 0.2
     done
-    if [ "$loc" != "$((WX + 106)) $((WY + 130))" ]; then
-      echo "level 1 playing after $((SECONDS - debut)) s"
-      shot install-level1
-      # The launcher's window holds the keyboard focus; without it (and
-      # without a window manager) the keys go to the window under the
-      # pointer, the game's.
-      xdotool windowunmap --sync "$frame" 2>/dev/null
-      # Escape until the play screen is gone (a key sent while the level is
-      # still starting is not read).
-      debut=$SECONDS
-      while [ $((SECONDS - debut)) -lt "$LIMITE" ]; do
-        xdotool key Escape
-        sleep 1
-        shot install-after
-        ecart=$(compare -metric AE -fuzz 5% "$sortie/install-level1.png" "$sortie/install-after.png" null: 2>&1 | cut -d' ' -f1)
-        [ "${ecart%.*}" -gt 50000 ] 2>/dev/null && break
-      done
-      # The game ends after its menu's second visit; the launcher waits.
+    # A first start: the welcome, the identification (a name typed), the
+    # users screen, then the main menu, whose Escape ends the game.
+    e2e_debut=$SECONDS
+    if [ -n "$gpid" ] && e2e_vers_menu; then
+      echo "main menu after $((SECONDS - debut)) s"
+      shot install-menu
+      xdotool key Escape
       debut=$SECONDS
       while [ -n "$(gamepid)" ]; do
         [ $((SECONDS - debut)) -lt "$LIMITE" ] || {
@@ -189,7 +182,7 @@ if question=$(window '^Verbolix$' "$LIMITE"); then
         [ -f "$game/$f" ] && [ ! -L "$game/$f" ] || fail "the game did not save $f in $game"
       done
     else
-      fail "level 1 did not start"
+      fail "the game's main menu not reached"
     fi
   else
     fail "no launcher window"
@@ -276,5 +269,6 @@ sommes >"$work/saves-before"
 grep -q "^verbolix: the game folder $game was made by a newer Verbolix" "$work/once.out" || fail "newer layout: $(cat "$work/once.out")"
 sommes | cmp -s - "$work/saves-before" || fail "the newer folder was touched"
 
+failures=$((failures + e2e_echecs))
 echo "$failures failed"
 [ "$failures" = 0 ]

@@ -25,7 +25,7 @@ source=$5
 sortie=$6
 . "$source/tests/e2e.sh"
 e2e_preparer "$data"
-e2e_ecran "$sortie" "$source"
+e2e_ecran_virtuel "$sortie" "$source"
 # The picture under the top band (whose clock ticks) stays the same from one
 # photo to the next: the player, held still, has been drawn where it stands.
 immobile() {
@@ -52,9 +52,10 @@ unset LD_PRELOAD
 # loop starts: under the panel of a 2-letter word for level 1. Until then
 # (and between the levels) every screen that waits for the player (welcome,
 # main menu, player choice, level introduction, the tutorial's pages, the end of level) is answered
-# with Return, which goes on.
+# with Return, which goes on (a name is typed first on the identification
+# screen of the first start).
 jusqua() {
-  [ -e "$work/signaux/attente" ] && xdotool key Return
+  [ -e "$work/signaux/attente" ] && e2e_avancer
   e2e_souris_en "$1"
 }
 if e2e_attendre "level 1 playing" jusqua "$((WX + 346)) $((WY + 466))"; then
@@ -73,22 +74,23 @@ e2e_finir
 code2=$(grep -oE '^ *"[A-Z]{7}vblx_' "$source/game/play/niveaux.cpp" | sed -n 2p | grep -oE '[A-Z]{7}')
 [ ${#code2} = 7 ] || echec "code of level 2 not found"
 
-# Preferences: player 1 (PLAYER) resumes at level 2, highest level 2.
+# Preferences: player 1 (named ANNA at the first start) resumes at level 2,
+# highest level 2; the eleven others stay default players.
 prefs=$("$scramble" prefs "$work/data/texte/Verbolix.prefs" -)
 joueur=$(sed -n 2p <<<"$prefs")
-[ "${joueur:0:14}" = "PLAYER $code2" ] || echec "player line '$joueur' (code $code2 expected)"
+[ "${joueur:0:14}" = "ANNA   $code2" ] || echec "player line '$joueur' (code $code2 expected)"
 [ "${joueur:26:3}" = "021" ] || echec "player line '$joueur' (highest level 02, character 1 expected)"
-[ "$(grep -c '^PLAYER ' <<<"$prefs")" = 12 ] || echec "preferences: $prefs"
+[ "$(grep -c '^PLAYER ' <<<"$prefs")" = 11 ] || echec "preferences: $prefs"
 # Level table: the player on top with level 1, the nine default rows below.
 niveaux=$("$scramble" scores "$work/data/texte/scores_niveaux.txt" -)
-[ "$(sed -n 1p <<<"$niveaux")" = "PLAYER  1  " ] || echec "level table row 1: '$(sed -n 1p <<<"$niveaux")'"
+[ "$(sed -n 1p <<<"$niveaux")" = "ANNA    1  " ] || echec "level table row 1: '$(sed -n 1p <<<"$niveaux")'"
 [ "$(grep -c '^PLAYER 10  $' <<<"$niveaux")" = 9 ] || echec "level table: $niveaux"
 # Time table: level 1 in the time the walk took (the photos hold it up a
 # little), the others untouched.
 temps=$("$scramble" temps "$work/data/texte/scores_temps.txt" -)
 ligne=$(sed -n 1p <<<"$temps")
 t=$(tr -d ' ' <<<"${ligne:8:3}")
-{ [ "${ligne:0:8}" = "PLAYER  " ] && [ "$t" -ge 2 ] && [ "$t" -le 120 ]; } || echec "time table row 1: '$ligne'"
+{ [ "${ligne:0:8}" = "ANNA    " ] && [ "$t" -ge 2 ] && [ "$t" -le 120 ]; } || echec "time table row 1: '$ligne'"
 [ "$(grep -c '^PLAYER 1999$' <<<"$temps")" = 63 ] || echec "time table: $(head -3 <<<"$temps")"
 e2e_temporaires
 

@@ -42,6 +42,9 @@ uint32_t horlogetest() {
   if (pas != 4 || ++lectures % 10 != 0) maintenant += pas;
   return maintenant;
 }
+// In-game options opened by the level cycle (answered at once).
+int optionsouvertes = 0;
+
 int evenementstest(SDL_Event *e, int attendre) {
   if (attendre || prevus.empty() || maintenant - dernier < prevus.front().delai) return 0;
   *e = prevus.front().e;
@@ -96,6 +99,11 @@ protected:
     // at once: the tutorial read to the end, the end of level going on.
     ecransjeu.tutoriel = [](partie_t &, SDL_Surface *) { return 0; };
     ecransjeu.finniveau = [](partie_t &, SDL_Surface *) { return 0; };
+    // The in-game options go back to the level at once; the tests count them.
+    ecransjeu.prefspendantjeu = [](partie_t &, SDL_Surface *) {
+      ++optionsouvertes;
+      return 0;
+    };
   }
 
   static void TearDownTestSuite() {
@@ -212,11 +220,13 @@ TEST_F(Niveau, JoystickHatMouseZonesAndFocusMoveThePlayer) {
   // Pressing in the right border walks right until the button is released
   // outside the middle; a click in the middle opens the options (the game
   // goes on afterwards) and moves nothing.
+  optionsouvertes = 0;
   jouer({souris(20, SDL_MOUSEBUTTONDOWN, 600, 240), souris(400, SDL_MOUSEBUTTONUP, 600, 240),
          souris(100, SDL_MOUSEBUTTONDOWN, 320, 240), souris(0, SDL_MOUSEBUTTONUP, 320, 240), bas(0, SDLK_UP),
          haut(200, SDLK_UP), haut(200, SDLK_ESCAPE)});
   EXPECT_NEAR(etatjeu.x, 48 + 100, 8);
   EXPECT_NEAR(etatjeu.y, 192 - 50, 8) << "the level went on after the options";
+  EXPECT_EQ(optionsouvertes, 1);
   EXPECT_EQ(p->retourecran, 1);
 }
 

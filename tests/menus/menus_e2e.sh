@@ -40,7 +40,7 @@ e2e_preparer "$data"
 trap 'kill $VERBOLIX_XVFB_PID 2>/dev/null; rm -rf "$work"' EXIT
 repos
 e2e_lancer "$game"
-if e2e_ecran_si "main menu" menu_en e2e_menu; then
+if e2e_vers_menu && e2e_ecran_si "main menu" menu_en e2e_menu; then
   e2e_touche Down "Preferences selected" menu_en_2 &&
     e2e_touche Return "preferences" preferences_en &&
     e2e_touche Down "language selected" preferences_en_langue &&
@@ -77,10 +77,11 @@ e2e_preparer "$data"
 trap 'kill $VERBOLIX_XVFB_PID 2>/dev/null; rm -rf "$work"' EXIT
 repos
 e2e_lancer "$game"
-if e2e_ecran_si "main menu" jeu_menu e2e_menu && xdotool key Return &&
-  # The level cycle puts the pointer under the word panel of level 1's
-  # two-letter word just before its play loop starts.
-  e2e_attendre "level 1 playing" e2e_souris_en "$((E2E_WX + 346)) $((E2E_WY + 466))"; then
+if e2e_vers_menu && e2e_ecran_si "main menu" jeu_menu e2e_menu && xdotool key Return &&
+  # Return on the player choice, the level introduction and the tutorial's
+  # pages; the level cycle puts the pointer under the word panel of level
+  # 1's two-letter word just before its play loop starts.
+  e2e_vers_jeu "$((E2E_WX + 346)) $((E2E_WY + 466))"; then
   e2e_capture "$work/jeu.png"
   jeu=$(e2e_clarte "$work/jeu.png")
   # The options stand on the play picture dimmed: a darker settled picture.
@@ -95,7 +96,10 @@ if e2e_ecran_si "main menu" jeu_menu e2e_menu && xdotool key Return &&
     e2e_touche Down "" options_it_3 &&
     e2e_touche Down "abandon selected" options_it_4 &&
     repos && xdotool key Return &&
-    # The main menu again: its title and maker notice, whatever the language.
+    # The end of the lost level (Return goes on), then the main menu again:
+    # its title and maker notice, whatever the language.
+    e2e_ecran "end of the lost level" fin_niveau_perdu &&
+    { e2e_menu "$sortie/fin_niveau_perdu.png" || xdotool key Return; } &&
     e2e_ecran_si "back in the main menu after the lost level" jeu_menu_fin e2e_meme_zone "$sortie/jeu_menu.png" 140x45+0+0 &&
     xdotool key Escape
 fi
@@ -104,7 +108,7 @@ e2e_finir
 joueur=$("$scramble" prefs "$work/data/texte/Verbolix.prefs" - | sed -n 2p)
 # A lost first level leaves the player at level 1: its code, highest level 1.
 code1=$(grep -oE '^ *"[A-Z]{7}vblx_' "$source/game/play/niveaux.cpp" | sed -n 1p | grep -oE '[A-Z]{7}')
-[ "${joueur:0:14}" = "PLAYER $code1" ] || echec "player line '$joueur' (code $code1 expected)"
+[ "${joueur:0:14}" = "ANNA   $code1" ] || echec "player line '$joueur' (code $code1 expected)"
 [ "${joueur:26:2}" = "01" ] || echec "player line '$joueur' (highest level 01 expected)"
 temps=$("$scramble" temps "$work/data/texte/scores_temps.txt" -)
 [ "$(grep -c '^PLAYER 1999$' <<<"$temps")" = 64 ] || echec "time table changed: $(head -2 <<<"$temps")"

@@ -55,7 +55,9 @@ int source(SDL_Event *e, int attendre) {
 }
 
 constexpr uint32_t SURLIGNE = 0xF4EC1F, JAUNE = 0xFAEC1F;
-const char *const LANGUESPHOTO[][2] = {{"en", "1"}, {"fr", "0"}, {"de", "3"}};
+// English, French, German (long words), and the three languages whose
+// letters lie outside Latin-1.
+const char *const LANGUESPHOTO[][2] = {{"en", "1"}, {"fr", "0"}, {"de", "3"}, {"ru", "6"}, {"pl", "8"}, {"hu", "9"}};
 
 // Pixels of one colour (within a few units per channel: the text is
 // anti-aliased) in a band of rows of a picture.
@@ -177,7 +179,7 @@ TEST_F(Menus, MainMenuPlayerArrowsAndFrame) {
   EXPECT_EQ(surligne(vu(-1)), 2) << "and the menu keeps working";
 }
 
-TEST_F(Menus, MainMenuInThreeLanguages) {
+TEST_F(Menus, MainMenuInSixLanguages) {
   for (const auto &l : LANGUESPHOTO) {
     vus().clear();
     ctx().langue = std::atoi(l[1]);
@@ -245,7 +247,7 @@ TEST_F(Menus, PreferencesSoundCyclesAndLeftOnTheFirstEntryLeaves) {
   EXPECT_EQ(ecrantest::fermetures(), 1);
 }
 
-TEST_F(Menus, PreferencesInThreeLanguages) {
+TEST_F(Menus, PreferencesInSixLanguages) {
   for (const auto &l : LANGUESPHOTO) {
     vus().clear();
     ctx().langue = std::atoi(l[1]);
@@ -306,7 +308,7 @@ TEST_F(Menus, InGameOptionsChangeSoundAndLanguageAndLeaveThePlayPicture) {
   SDL_FreeSurface(c);
 }
 
-TEST_F(Menus, InGameOptionsInThreeLanguages) {
+TEST_F(Menus, InGameOptionsInSixLanguages) {
   SDL_Surface *c = capture(ecran);
   for (const auto &l : LANGUESPHOTO) {
     vus().clear();
@@ -368,7 +370,7 @@ TEST_F(Scores, PodiumHighlightsNewRowsOnceAndPagesGoThroughTheTimes) {
   EXPECT_EQ(compter(vu(0), SURLIGNE, 100, 480), podium);
 }
 
-TEST_F(Scores, InThreeLanguages) {
+TEST_F(Scores, InSixLanguages) {
   for (const auto &l : LANGUESPHOTO) {
     vus().clear();
     ctx().langue = std::atoi(l[1]);

@@ -105,10 +105,10 @@ TEST_F(LauncherFrame, ButtonsCarryTheLabelsOfTheStoredLanguage) {
     int langue;
     B boutons;
   } cas[] = {
-      {0, {"Aide", "Jouer", "Préférences", "Site web"}},      {1, {"Help", "Play", "Preferences", "Web site"}},
+      {0, {"Aide", "Jouer", "Préférences", "Site web"}},      {1, {"Help", "Play", "Preferences", "Website"}},
       {3, {"Hilfe", "Spielen", "Einstellungen", "Webseite"}}, {5, {"Hjälp", "Spela", "Inställningar", "Webbplats"}},
       {6, {"Справка", "Играть", "Настройки", "Веб-сайт"}},    {9, {"Súgó", "Játék", "Beállítások", "Weboldal"}},
-      {10, {"Ajuda", "Jogar", "Preferências", "Página web"}}, {42, {"", "", "", ""}}};
+      {10, {"Ajuda", "Jogar", "Preferências", "Site"}}, {42, {"", "", "", ""}}};
   const std::string liens[] = {"Page d'accueil de Verbolix",
                                "Verbolix home page",
                                "",

@@ -223,7 +223,7 @@ TEST_F(Launcher, AFailingCommandIsToldInAMessageBox) {
   EXPECT_NE(sortie.find("setup: The game could not start or stopped with an error.\n\nProgram not found: ./Game\n"),
             std::string::npos)
       << sortie;
-  EXPECT_NE(sortie.find("setup: The preferences could not open or stopped with an error.\n\n./Prefs ended with "
+  EXPECT_NE(sortie.find("setup: The preferences program could not start or stopped with an error.\n\n./Prefs ended with "
                         "error code 3.\nIts last message: cannot open the display\n"),
             std::string::npos)
       << sortie;

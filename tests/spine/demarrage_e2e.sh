@@ -25,7 +25,8 @@ export ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0
 e2e_lancer "$game"
 unset LD_PRELOAD
 # Screenshots until the game ends. Every screen that waits for the player is
-# answered with Return (go on, play) until a level is under way (the play
+# answered with Return (go on, play; a name typed first on the
+# identification screen) until a level is under way (the play
 # loop puts the pointer under the word panel, low on the screen); then Escape
 # leaves the level, and Escape on the next waiting screen (the main menu)
 # leads to the shutdown.
@@ -39,7 +40,7 @@ while kill -0 "$gpid" 2>/dev/null && [ $((SECONDS - e2e_debut)) -le "$E2E_LIMITE
     xdotool key Escape 2>/dev/null
     joue=1
   elif [ -e "$work/signaux/attente" ]; then
-    if [ "$joue" = 0 ]; then xdotool key Return 2>/dev/null; else xdotool key Escape 2>/dev/null; fi
+    if [ "$joue" = 0 ]; then e2e_avancer 2>/dev/null; else xdotool key Escape 2>/dev/null; fi
   fi
   n=$((n + 1))
   sleep 0.2
@@ -53,10 +54,13 @@ attendu="STP1 000  0000000000000000 080 0000000000000000192 144 1"
 ligne=$("$scramble" setup "$work/data/public/Verbolix.setup" -)
 octets=$("$scramble" setup "$work/data/public/Verbolix.setup" - | wc -c)
 [ "$ligne" = "$attendu" ] && [ "$octets" = 57 ] || echec "setup line '$ligne' ($octets bytes)"
-# Preferences: language, sound level 2, player 1, then twelve default players.
+# Preferences: language, sound level 2, player 1, then the twelve players.
 prefs=$("$scramble" prefs "$work/data/texte/Verbolix.prefs" -)
 grep -Eq '^[0-9]+ 2 1 [0-9]+$' <<<"$(head -1 <<<"$prefs")" || echec "preferences header: $(head -1 <<<"$prefs")"
-[ "$(grep -c '^PLAYER ' <<<"$prefs")" = 12 ] || echec "preferences players: $prefs"
+# The first player was named on the identification screen; eleven default
+# players follow.
+grep -q '^ANNA ' <<<"$(sed -n 2p <<<"$prefs")" || echec "player 1 not named: $prefs"
+[ "$(grep -c '^PLAYER ' <<<"$prefs")" = 11 ] || echec "preferences players: $prefs"
 # Both score tables: ten level rows and 64 time rows.
 [ "$("$scramble" scores "$work/data/texte/scores_niveaux.txt" - | wc -l)" = 10 ] || echec "level scores"
 [ "$("$scramble" temps "$work/data/texte/scores_temps.txt" - | wc -l)" = 64 ] || echec "time scores"

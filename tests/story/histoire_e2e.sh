@@ -47,7 +47,7 @@ if ecran welcome "the welcome screen"; then
       break
     fi
     mv "$sortie/intro_ou_autre.png" "$sortie/other_$(date +%s%N).png"
-    touche Return
+    e2e_avancer
   done
   [ -e "$sortie/level1_intro.png" ] || echec "level 1 introduction not reached"
   touche Return

@@ -472,6 +472,30 @@ TEST_F(Histoire, EndOfLevelAnswersAndShowsTheTrophyForANewBest) {
   SDL_FreeSurface(cap);
 }
 
+// The story screens with the most text in the three languages whose letters
+// lie outside Latin-1: level 1's introduction and the tutorial's first page.
+TEST_F(Histoire, IntroductionAndTutorialInRussianPolishAndHungarian) {
+  using namespace faux;
+  SDL_Surface *cap = capture();
+  const std::pair<const char *, int> langues[] = {{"ru", 6}, {"pl", 8}, {"hu", 9}};
+  for (const auto &[code, langue] : langues) {
+    ctx().langue = langue;
+    garder(20);
+    evenements({relache(SDLK_RETURN)});
+    EXPECT_EQ(niveau(ctx(), "HI", 1), 0);
+    gardeevoir();
+    photo(std::string("level1_intro_") + code);
+    // Page 1 composed: its 15 spotlight steps, then the texts.
+    garder(16);
+    evenements({relache(SDLK_ESCAPE)});
+    EXPECT_EQ(tutoriel(ctx(), cap), 1);
+    gardeevoir();
+    photo(std::string("tutorial1_") + code);
+  }
+  ctx().langue = 1;
+  SDL_FreeSurface(cap);
+}
+
 TEST_F(Histoire, TutorialGoesThroughItsNinePages) {
   using namespace faux;
   SDL_Surface *cap = capture();
