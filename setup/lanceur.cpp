@@ -236,6 +236,10 @@ bool Verbolix_DemoApp::OnInit() {
 
   setupvaleurs setup;
   setupcharger(cheminsetup, &setup);
+  // The position is written back after the language question: one the game
+  // would open off the desktop is centred first.
+  const wxSize bureau = wxGetDisplaySize();
+  setupfenetreborner(&setup, bureau.GetWidth(), bureau.GetHeight(), SETUP_FENETRELARGEUR, SETUP_FENETREHAUTEUR);
   char nom[8], code[8];
   int niveaumax, son, courant, caractere, charset;
   int langue = -1;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 const char *const clesetup = "MARMOTTEDORTSOUSLESNEIGE";
@@ -38,22 +39,32 @@ bool toutecrire(int fd, const unsigned char *p, size_t n) {
   return true;
 }
 
-std::string temporaire(const char *chemin) { return std::string(chemin) + ".tmp"; }
-
 // A stored file the player made read-only stays as it is, as it would if it
 // were rewritten in place.
 bool remplacable(const char *chemin) { return ::access(chemin, F_OK) != 0 || ::access(chemin, W_OK) == 0; }
 
-// Opens the temporary of chemin for writing; -1 on failure.
-int temporaireouvrir(const char *chemin) {
+// Creates a temporary of its own beside chemin: a unique name, created
+// exclusively, so a link planted there is never followed and two programs
+// saving the same file at once never share one. -1 on failure.
+int temporaireouvrir(const char *chemin, std::string *tmp) {
   if (!remplacable(chemin)) return -1;
-  return ::open(temporaire(chemin).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string modele = std::string(chemin) + ".XXXXXX.tmp";
+  int fd = ::mkostemps(&modele[0], 4, O_CLOEXEC);
+  if (fd < 0) return -1;
+  // mkostemps makes the file private; a save keeps the usual permissions,
+  // or those of the file it replaces.
+  struct stat avant;
+  mode_t mode = 0644;
+  if (::stat(chemin, &avant) == 0) mode = avant.st_mode & 07777;
+  ::fchmod(fd, mode);
+  *tmp = modele;
+  return fd;
 }
 
 // Makes the temporary durable and puts it in place of chemin; on any failure
-// removes it and keeps the old file.
-bool temporaireinstaller(int fd, const char *chemin, bool ecrit) {
-  std::string tmp = temporaire(chemin);
+// removes it and keeps the old file. The rename replaces a link at chemin
+// rather than writing through it.
+bool temporaireinstaller(int fd, const std::string &tmp, const char *chemin, bool ecrit) {
   bool ok = ecrit && ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   if (ok && std::rename(tmp.c_str(), chemin) != 0) ok = false;
@@ -64,16 +75,18 @@ bool temporaireinstaller(int fd, const char *chemin, bool ecrit) {
 } // namespace
 
 int fichierremplacer(const char *chemin, const std::string &donnees) {
-  int fd = temporaireouvrir(chemin);
+  std::string tmp;
+  int fd = temporaireouvrir(chemin, &tmp);
   if (fd < 0) return 0;
   bool ecrit = toutecrire(fd, reinterpret_cast<const unsigned char *>(donnees.data()), donnees.size());
-  return temporaireinstaller(fd, chemin, ecrit) ? 1 : 0;
+  return temporaireinstaller(fd, tmp, chemin, ecrit) ? 1 : 0;
 }
 
 int fichierbrouiller(const char *source, const char *destination, const char *cle) {
   std::FILE *src = std::fopen(source, "rb");
   if (src == nullptr) return 0;
-  int fd = temporaireouvrir(destination);
+  std::string tmp;
+  int fd = temporaireouvrir(destination, &tmp);
   if (fd < 0) {
     std::fclose(src);
     return 0;
@@ -88,7 +101,7 @@ int fichierbrouiller(const char *source, const char *destination, const char *cl
   }
   if (std::ferror(src)) ecrit = false;
   std::fclose(src);
-  return temporaireinstaller(fd, destination, ecrit) ? 1 : 0;
+  return temporaireinstaller(fd, tmp, destination, ecrit) ? 1 : 0;
 }
 
 int brouilleenregistrer(const char *chemin, const std::string &clair, const char *cle) {
@@ -123,4 +136,32 @@ size_t lecteurligne(lecteurbrouille *l, char *tampon, size_t taille) {
 void lecteurfermer(lecteurbrouille *l) {
   if (l->f != nullptr) std::fclose(l->f);
   l->f = nullptr;
+}
+
+namespace {
+
+bool toutlire(const char *chemin, std::string *octets) {
+  std::FILE *f = std::fopen(chemin, "rb");
+  if (f == nullptr) return false;
+  char bloc[4096];
+  size_t n;
+  while ((n = std::fread(bloc, 1, sizeof bloc, f)) > 0) octets->append(bloc, n);
+  bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
+} // namespace
+
+int fichierendommage(const char *chemin) {
+  std::string octets, deja;
+  if (!toutlire(chemin, &octets)) return 0;
+  const std::string copie = std::string(chemin) + ".damaged";
+  // The same damage met again (the launcher reads the preferences twice, a
+  // game that cannot save starts again) is kept once.
+  if (toutlire(copie.c_str(), &deja) && deja == octets) return 1;
+  if (!fichierremplacer(copie.c_str(), octets)) return 0;
+  std::printf("%s could not be read whole: kept as %s\n", chemin, copie.c_str());
+  std::fflush(stdout);
+  return 1;
 }

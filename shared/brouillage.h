@@ -6,8 +6,8 @@
 // Loaders here descramble while they read, so no plain copy of a stored file
 // ever reaches the disk. Writers scramble in memory and replace the stored
 // file in one rename: a save that is killed or runs out of disk space leaves
-// the previous file whole (and at worst a scrambled "<file>.tmp" that the next
-// save overwrites).
+// the previous file whole (and at worst a scrambled "<file>.XXXXXX.tmp" of
+// its own beside it).
 #pragma once
 
 #include <cstddef>
@@ -48,7 +48,13 @@ int lecteurouvrir(lecteurbrouille *l, const char *chemin, const char *cle);
 size_t lecteurligne(lecteurbrouille *l, char *tampon, size_t taille);
 void lecteurfermer(lecteurbrouille *l);
 
-// Writes data to chemin through a temporary next to it and a rename; 1 on
+// Writes data to chemin through a uniquely named temporary next to it
+// (created exclusively, never through a link), fsync and a rename; 1 on
 // success. Used by every writer of the data directory that must not lose the
 // previous file.
 int fichierremplacer(const char *chemin, const std::string &donnees);
+
+// A stored file that exists but cannot be read whole: copies it as it stands
+// to "<chemin>.damaged" (replacing an older copy) and prints one line saying
+// so, before a save can overwrite it. 1 when the copy was made.
+int fichierendommage(const char *chemin);

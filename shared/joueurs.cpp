@@ -50,15 +50,17 @@ joueur *joueurcreer(const char *nom, const char *code, int niveaumax, int numero
 
 joueur *joueursconstruire(const char *texte, joueur *liste) {
   size_t lg = std::strlen(texte);
-  int numero = listecompter(liste);
+  int numero = 0;
+  listeenfile<joueur> fin;
+  for (joueur *j = liste; j != nullptr; j = j->suivant) fin.dernier = j, ++numero;
+  fin.premier = liste;
   for (size_t r = 0; r + 28 <= lg; r += 28) {
     const char *ligne = texte + r;
     std::string nom(ligne, longueurrognee(ligne, 7));
     std::string code(ligne + 7, longueurrognee(ligne + 7, 7));
-    joueur *j = joueurcreer(nom.c_str(), code.c_str(), colonnenombre(ligne, 28, 26, 2), ++numero, 1);
-    if (j != nullptr) liste = listeajouter(liste, j);
+    fin.ajouter(joueurcreer(nom.c_str(), code.c_str(), colonnenombre(ligne, 28, 26, 2), ++numero, 1));
   }
-  return liste;
+  return liste != nullptr ? liste : fin.premier;
 }
 
 joueur *joueursdefaut(joueur *liste) {
@@ -134,9 +136,10 @@ caract *caractcharger(const char *source, const char *temporaire) {
   if (chemin.size() > 255) return nullptr;
   lecteurbrouille l;
   if (!lecteurouvrir(&l, chemin.c_str(), clecaract)) return nullptr;
-  caract *liste = nullptr;
+  listeenfile<caract> liste;
   char tampon[255];
-  while (lecteurligne(&l, tampon, sizeof tampon)) {
+  // The characters are a handful; a damaged file of endless lines stops here.
+  while (liste.nombre < CARACT_MAX && lecteurligne(&l, tampon, sizeof tampon)) {
     size_t lg = std::strlen(tampon);
     auto chiffre = [&](size_t k) { return k < lg && tampon[k] >= '0' && tampon[k] <= '9' ? tampon[k] - '0' : 0; };
     // The line feed counts: three digits and a line feed give an empty label,
@@ -144,11 +147,10 @@ caract *caractcharger(const char *source, const char *temporaire) {
     std::string texte;
     bool avectexte = lg > 3;
     if (avectexte) texte.assign(tampon + 3, longueurrognee(tampon + 3, lg - 3));
-    caract *c = caractcreer(chiffre(0), chiffre(1), chiffre(2), 0, 0, avectexte ? texte.c_str() : nullptr);
-    if (c != nullptr) liste = listeajouter(liste, c);
+    liste.ajouter(caractcreer(chiffre(0), chiffre(1), chiffre(2), 0, 0, avectexte ? texte.c_str() : nullptr));
   }
   lecteurfermer(&l);
-  return liste;
+  return liste.premier;
 }
 
 int sectioncopier(const char *page, const char *marqueur, const char *sortie, const char *erreurpage,
@@ -163,18 +165,18 @@ int sectioncopier(const char *page, const char *marqueur, const char *sortie, co
   char tampon[4096];
   bool trouve = false;
   while (!trouve && std::fgets(tampon, sizeof tampon, f) != nullptr) trouve = nomcomparer(tampon, marqueur) == 1;
-  std::FILE *s = std::fopen(sortie, "w");
-  if (s == nullptr) {
-    erreur(erreursortie);
-    std::fclose(f);
-    return 0;
-  }
+  // The section is gathered in memory and put in place by a rename: a link
+  // planted at the work file's name is replaced, never written through.
+  std::string section;
   while (trouve && std::fgets(tampon, sizeof tampon, f) != nullptr) {
     if (nomcomparer(tampon, marqueur) == 1) break;
-    std::fputs(tampon, s);
+    section += tampon;
   }
-  std::fclose(s);
   std::fclose(f);
+  if (!fichierremplacer(sortie, section)) {
+    erreur(erreursortie);
+    return 0;
+  }
   return 1;
 }
 

@@ -52,6 +52,9 @@ void joueurmettreajour(joueur *liste, int n, const char *nom, const char *code, 
 // trailing bytes of value 32 or less, or 128 or more; else 0.
 int nomcomparer(const char *a, const char *b);
 
+// Lines the character loader reads at most.
+constexpr int CARACT_MAX = 99;
+
 caract *caractcreer(int vies, int valeur2, int resistance, int reserve1, int reserve2, const char *texte);
 // Loads "joueurs_caract.txt" from the source directory (a prefix such as
 // "texte/"). The file is descrambled in memory, so the temporary directory

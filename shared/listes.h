@@ -41,6 +41,24 @@ template <class T> T *listeajouter(T *premier, T *r) {
   return premier;
 }
 
+// A list being built in order: remembers its last record so that each
+// append is one step, whatever the length. Loaders use it, so a file of many
+// lines loads in time proportional to its size.
+template <class T> struct listeenfile {
+  T *premier = nullptr;
+  T *dernier = nullptr;
+  int nombre = 0;
+  void ajouter(T *r) {
+    if (r == nullptr) return;
+    r->suivant = nullptr;
+    if constexpr (listes_detail::doublement<T>::value) r->precedent = dernier;
+    if (dernier != nullptr) dernier->suivant = r;
+    else premier = r;
+    dernier = r;
+    ++nombre;
+  }
+};
+
 // prepend: the record becomes the first one.
 template <class T> T *listeinserer(T *premier, T *r) {
   if (r == nullptr) return premier;

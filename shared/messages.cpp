@@ -14,13 +14,13 @@ namespace {
 
 // Appends a cell holding texte (ownership passes to the list); a failed
 // allocation drops the line.
-cellule *celluleajouter(cellule *liste, char *texte) {
+void celluleajouter(listeenfile<cellule> &liste, char *texte) {
   cellule *c = cellulecreer(texte);
   if (c == nullptr) {
     std::free(texte);
-    return liste;
+    return;
   }
-  return listeajouter(liste, c);
+  liste.ajouter(c);
 }
 
 } // namespace
@@ -39,8 +39,8 @@ cellule *messagescharger(const char *chemin, int langue) {
     std::fclose(f);
     return nullptr;
   }
-  cellule *liste = nullptr;
-  while (std::fgets(tampon, 512, f) != nullptr) {
+  listeenfile<cellule> liste;
+  while (liste.nombre < MESSAGES_MAX && std::fgets(tampon, 512, f) != nullptr) {
     size_t lg = std::strlen(tampon);
     if (colonnenombre(tampon, lg, 0, 2) != langue) continue;
     int n = colonnenombre(tampon, lg, 6, 3);
@@ -53,11 +53,11 @@ cellule *messagescharger(const char *chemin, int langue) {
       texte = chainedupliquer(tampon + 9, prendre);
       if (texte == nullptr) continue;
     }
-    liste = celluleajouter(liste, texte);
+    celluleajouter(liste, texte);
   }
   std::free(tampon);
   std::fclose(f);
-  return liste;
+  return liste.premier;
 }
 
 char *messagelire(cellule *messages, int k) { return cellulelire(messages, k); }
@@ -120,16 +120,16 @@ int languetrouver(int *charset) {
 cellule *lignescharger(const char *chemin) {
   std::FILE *f = std::fopen(chemin, "r");
   if (f == nullptr) return nullptr;
-  cellule *liste = nullptr;
+  listeenfile<cellule> liste;
   char tampon[255];
-  while (std::fgets(tampon, sizeof tampon, f) != nullptr) {
+  while (liste.nombre < MESSAGES_MAX && std::fgets(tampon, sizeof tampon, f) != nullptr) {
     char *texte = chainedupliquer(tampon, longueurrognee(tampon, std::strlen(tampon)));
     if (texte == nullptr) {
       std::printf("<cellulecreer> allocation de mémoire impossible.\n");
       continue;
     }
-    liste = celluleajouter(liste, texte);
+    celluleajouter(liste, texte);
   }
   std::fclose(f);
-  return liste;
+  return liste.premier;
 }

@@ -7,6 +7,10 @@
 // Language numbers shared by both programs; 1 is the fallback.
 enum { LANGUE_FRANCAIS = 0, LANGUE_ANGLAIS = 1, LANGUE_NOMBRE = 11 };
 
+// The most lines a message or line list holds: the largest screen has a few
+// dozen per language, so a file beyond this is damaged and its end unread.
+constexpr int MESSAGES_MAX = 1000;
+
 // Lines of the given language, in file order, each a cell holding its text
 // (a cell without text for a line of 9 characters or fewer). Empty list when
 // the file cannot be read.

@@ -40,7 +40,11 @@ void prefscharger(const char *chemin, char *nom, char *code, int *niveaumax, jou
   *langue = languetrouver(charset);
   *son = 2;
   *joueurcourant = 1;
-  joueur *liste = nullptr;
+  listeenfile<joueur> liste;
+  // Whole: a first line of four numbers and the twelve player lines, every
+  // line ending with a line feed. Anything else is kept aside before a save
+  // replaces it.
+  bool entier = true;
 
   lecteurbrouille l;
   if (lecteurouvrir(&l, chemin, cleprefs)) {
@@ -52,51 +56,69 @@ void prefscharger(const char *chemin, char *nom, char *code, int *niveaumax, jou
       char reste[255];
       size_t r = lu;
       bool fin = tampon[lu - 1] == '\n';
+      if (!fin) entier = false;
       while (!fin && (r = lecteurligne(&l, reste, sizeof reste)) > 0) fin = reste[r - 1] == '\n';
       int v[4];
       int n = prefsnombres(tampon, v, 4);
+      if (n < 4) entier = false;
       if (n > 0) *langue = v[0];
       if (n > 1) *son = v[1];
       if (n > 2) *joueurcourant = v[2];
       *charset = n > 3 ? v[3] : 0;
+    } else {
+      entier = false;
     }
     int numero = 0;
-    while (lecteurligne(&l, tampon, sizeof tampon)) {
+    while ((lu = lecteurligne(&l, tampon, sizeof tampon)) > 0) {
       size_t lg = std::strlen(tampon);
+      if (lg != lu || tampon[lu - 1] != '\n') entier = false;
+      // The game has twelve players: lines beyond them are not players.
+      if (liste.nombre >= PREFS_JOUEURS) {
+        entier = false;
+        break;
+      }
       size_t lgnom = lg < 7 ? lg : 7;
       std::string unnom(tampon, longueurrognee(tampon, lgnom));
       std::string uncode = lg > 7 ? std::string(tampon + 7, lg - 7 < 7 ? lg - 7 : 7) : std::string();
       int niveau = lg >= 27 ? colonnenombre(tampon, lg, 26, 2) : 0;
       int perso = lg > 28 ? colonnenombre(tampon, lg, 28, 1) : 0;
-      joueur *j = joueurcreer(unnom.c_str(), uncode.c_str(), niveau, ++numero, perso);
-      if (j != nullptr) liste = listeajouter(liste, j);
+      liste.ajouter(joueurcreer(unnom.c_str(), uncode.c_str(), niveau, ++numero, perso));
     }
+    if (liste.nombre != PREFS_JOUEURS) entier = false;
     lecteurfermer(&l);
+    if (!entier) fichierendommage(chemin);
   }
 
   // A file without player lines (or with fewer than the game's twelve) is
   // completed with default players, so every profile slot the screens offer
   // exists; the players that were read are kept as they are.
-  if (listecompter(liste) < 12) {
+  if (liste.nombre < PREFS_JOUEURS) {
     joueur *defaut = joueursdefaut(nullptr);
-    int avoir = listecompter(liste);
-    joueur *d = listenieme(defaut, avoir + 1);
-    for (int k = avoir; k < 12 && d != nullptr; ++k, d = d->suivant) {
-      joueur *j = joueurcreer(d->nom, d->code, d->niveaumax, k + 1, d->caractere);
-      if (j != nullptr) liste = listeajouter(liste, j);
-    }
+    joueur *d = listenieme(defaut, liste.nombre + 1);
+    for (int k = liste.nombre; k < PREFS_JOUEURS && d != nullptr; ++k, d = d->suivant)
+      liste.ajouter(joueurcreer(d->nom, d->code, d->niveaumax, k + 1, d->caractere));
     listeliberer(defaut);
   }
-  // A current player outside the list is taken as player 1, the one the
-  // values below are copied from.
-  if (*joueurcourant < 1 || *joueurcourant > listecompter(liste)) *joueurcourant = 1;
+  // Values out of range are brought in here, so that no screen meets them
+  // and none is written back: a language the game does not have is the
+  // fallback language (every label then has its text); a current player or
+  // a character beyond the ends is the nearest end.
+  if (*langue < 0 || *langue >= LANGUE_NOMBRE) *langue = LANGUE_ANGLAIS;
+  const int nombre = liste.nombre;
+  if (*joueurcourant < 1) *joueurcourant = 1;
+  if (*joueurcourant > nombre) *joueurcourant = nombre;
+  for (joueur *j = liste.premier; j != nullptr; j = j->suivant) {
+    if (j->caractere < 1) j->caractere = 1;
+    if (j->caractere > PREFS_CARACTERES) j->caractere = PREFS_CARACTERES;
+  }
+  joueur *premier = liste.premier;
 
-  joueur *courant = listenieme(liste, *joueurcourant);
+  joueur *courant = listenieme(premier, *joueurcourant);
   copiecourte(nom, courant != nullptr ? courant->nom : "");
   copiecourte(code, courant != nullptr ? courant->code : "");
   *niveaumax = courant != nullptr ? courant->niveaumax : 0;
   *caractere = courant != nullptr ? courant->caractere : 0;
-  *joueurs = liste;
+  *joueurs = premier;
 }
 
 std::string prefstexte(int langue, int son, int joueurcourant, int charset, const joueur *joueurs) {

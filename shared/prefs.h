@@ -6,10 +6,15 @@
 
 #include <string>
 
+// The game's player profiles, and the characters a player can be.
+constexpr int PREFS_JOUEURS = 12, PREFS_CARACTERES = 8;
+
 // Loads the file. nom and code are caller buffers of 8 bytes; they receive
 // the current player's name and code, with niveaumax and caractere. Without a
 // readable file every value is its default and the list is the twelve
-// default players.
+// default players. Reads at most twelve players; values out of range are
+// brought in (language outside 0-10: 1; current player and characters: the
+// nearest end). A file that is not whole is kept as "<file>.damaged".
 void prefscharger(const char *chemin, char *nom, char *code, int *niveaumax, joueur **joueurs, int *langue, int *son,
                   int *joueurcourant, int *caractere, int *charset);
 

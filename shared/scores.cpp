@@ -50,25 +50,36 @@ template <class T> T *rangeecreer(const char *etiquette, const char *nom, int va
   return r;
 }
 
+// Reads at most `rangees` rows, the table's size; a table that is not exactly
+// that many whole lines is kept aside before a save replaces it.
 template <class T>
-T *tablecharger(const char *chemin, const char *cle, const char *etiquette, const char *constructeur) {
+T *tablecharger(const char *chemin, const char *cle, const char *etiquette, const char *constructeur, int rangees) {
   lecteurbrouille l;
   if (!lecteurouvrir(&l, chemin, cle)) {
     std::printf("%s impossible de charger le fichier.\n", etiquette);
     return nullptr;
   }
-  T *lignes = nullptr;
+  listeenfile<T> lignes;
+  bool entier = true;
+  int lues = 0;
   char tampon[255];
-  while (lecteurligne(&l, tampon, sizeof tampon)) {
+  size_t lu;
+  while ((lu = lecteurligne(&l, tampon, sizeof tampon)) > 0) {
     size_t lg = std::strlen(tampon);
+    if (lg != lu || tampon[lu - 1] != '\n') entier = false;
+    if (++lues > rangees) {
+      entier = false;
+      break;
+    }
     // The name is the first 8 characters as they stand.
     std::string nom(tampon, lg < 8 ? lg : 8);
     int valeur = lg > 8 ? colonnenombre(tampon, lg, 8, 3) : 0;
-    T *r = rangeecreer<T>(constructeur, nom.c_str(), valeur, 0);
-    if (r != nullptr) lignes = listeajouter(lignes, r);
+    lignes.ajouter(rangeecreer<T>(constructeur, nom.c_str(), valeur, 0));
   }
   lecteurfermer(&l);
-  return lignes;
+  if (lues != rangees) entier = false;
+  if (!entier) fichierendommage(chemin);
+  return lignes.premier;
 }
 
 template <class T> std::string tabletexte(const T *lignes) {
@@ -119,18 +130,18 @@ scorehisto *scorehistocreer(int niveau, int temps) {
 }
 
 void scorescreer(const char *cheminniveaux, const char *chemintemps) {
-  if (!lisible(cheminniveaux) && !brouilleenregistrer(cheminniveaux, defauts(lignedefautniveaux, 10), clescores))
+  if (!lisible(cheminniveaux) && !brouilleenregistrer(cheminniveaux, defauts(lignedefautniveaux, SCORES_NIVEAUX), clescores))
     std::printf("[scorescreer] can't open scores file.\n");
-  if (!lisible(chemintemps) && !brouilleenregistrer(chemintemps, defauts(lignedefauttemps, 64), clescorestemps))
+  if (!lisible(chemintemps) && !brouilleenregistrer(chemintemps, defauts(lignedefauttemps, SCORES_TEMPS), clescorestemps))
     std::printf("[scorescreer] can't open time scores file.\n");
 }
 
 score *scorescharge(const char *chemin) {
-  return tablecharger<score>(chemin, clescores, "<scorescharge>", "<scorecreer>");
+  return tablecharger<score>(chemin, clescores, "<scorescharge>", "<scorecreer>", SCORES_NIVEAUX);
 }
 
 scoretemps *scorestempscharge(const char *chemin) {
-  return tablecharger<scoretemps>(chemin, clescorestemps, "<scorestempscharge>", "<scoretempscreer>");
+  return tablecharger<scoretemps>(chemin, clescorestemps, "<scorestempscharge>", "<scoretempscreer>", SCORES_TEMPS);
 }
 
 std::string scorestexte(const score *lignes) { return tabletexte(lignes); }

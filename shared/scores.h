@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+// Rows of the level table and of the time table (one per level).
+constexpr int SCORES_NIVEAUX = 10, SCORES_TEMPS = 64;
+
 // A row of the level table; the one record whose next link comes first.
 struct score {
   char *nom;       // owned, up to 8 characters as stored
@@ -40,7 +43,9 @@ scorehisto *scorehistocreer(int niveau, int temps);
 // Creates each table that cannot be opened, with its default rows.
 void scorescreer(const char *cheminniveaux, const char *chemintemps);
 
-// The rows of a table, or none (with a message) when it cannot be read.
+// The rows of a table, or none (with a message) when it cannot be read; at
+// most the table's rows. A table that is not its rows, each a whole line, is
+// kept as "<file>.damaged".
 score *scorescharge(const char *chemin);
 scoretemps *scorestempscharge(const char *chemin);
 

@@ -44,8 +44,15 @@ void setupcharger(const char *chemin, setupvaleurs *v) {
   lecteurbrouille l;
   if (!lecteurouvrir(&l, chemin, clesetup)) return;
   char tampon[255];
-  while (lecteurligne(&l, tampon, sizeof tampon)) {
+  // The file is one line of 56 characters, "STP" first, and a line feed;
+  // anything else is kept aside before a save replaces it.
+  int lignes = 0;
+  bool entier = true;
+  size_t lu;
+  while ((lu = lecteurligne(&l, tampon, sizeof tampon)) > 0) {
     size_t lg = std::strlen(tampon);
+    if (++lignes > 1 || lg != lu || tampon[lg - 1] != '\n' || lg < 57 || std::strncmp(tampon, "STP", 3) != 0)
+      entier = false;
     // The line feed ends the line; it is no part of a field.
     if (lg > 0 && tampon[lg - 1] == '\n') --lg;
     v->theme = colonnenombre(tampon, lg, 3, 2);
@@ -61,6 +68,18 @@ void setupcharger(const char *chemin, setupvaleurs *v) {
     v->lent = colonnenombre(tampon, lg, 55, 1);
   }
   lecteurfermer(&l);
+  if (lignes == 0 || !entier) fichierendommage(chemin);
+}
+
+void setupfenetreborner(setupvaleurs *v, int bureaulargeur, int bureauhauteur, int largeur, int hauteur) {
+  if (bureaulargeur <= 0 || bureauhauteur <= 0) return; // desktop unknown: nothing to judge by
+  // The window is placed at (x + 2, y + 26); it must lie whole on the
+  // desktop, or it could get no keys and never be left. Centred, with the
+  // defaults' rule: on a 1024 x 768 desktop that is 192, 144.
+  const long x = static_cast<long>(v->fenetrex) + 2, y = static_cast<long>(v->fenetrey) + 26;
+  if (x >= 0 && y >= 0 && x + largeur <= bureaulargeur && y + hauteur <= bureauhauteur) return;
+  v->fenetrex = bureaulargeur > largeur ? (bureaulargeur - largeur) / 2 : 0;
+  v->fenetrey = bureauhauteur > hauteur ? (bureauhauteur - hauteur) / 2 : 0;
 }
 
 void setupligne(const setupvaleurs *v, char ligne[58]) {

@@ -19,8 +19,17 @@ struct setupvaleurs {
 // Default values of a machine that has no setup file yet.
 void setupdefaut(setupvaleurs *v);
 
-// Fills v with the defaults, then with what the file holds. Never fails.
+// Fills v with the defaults, then with what the file holds. Never fails. A
+// file that is not the one whole line is kept as "<file>.damaged".
 void setupcharger(const char *chemin, setupvaleurs *v);
+
+// Brings the window position inside the desktop: a window of the given size
+// placed as the game places it that would not lie whole on a desktop of the
+// given size is centred instead. A desktop size of 0 leaves it as it is.
+void setupfenetreborner(setupvaleurs *v, int bureaulargeur, int bureauhauteur, int largeur, int hauteur);
+
+// The game's window size, which the launcher checks the position against.
+constexpr int SETUP_FENETRELARGEUR = 640, SETUP_FENETREHAUTEUR = 480;
 
 // Writes the file; prints a message and keeps the old file when it cannot.
 // Returns 1 on success.

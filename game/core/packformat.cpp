@@ -1,5 +1,8 @@
 #include "packformat.h"
 
+#include "brouillage.h"
+
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -70,36 +73,92 @@ bool fichierecrire(const std::string &chemin, const std::vector<unsigned char> &
   return ok;
 }
 
+namespace {
+
+uint32_t be32(const unsigned char *p) {
+  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+uint32_t le32(const unsigned char *p) {
+  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t le16(const unsigned char *p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+} // namespace
+
+int packlire(const char *chemin, const char magie[3], std::vector<unsigned char> &octets) {
+  octets.clear();
+  std::FILE *f = std::fopen(chemin, "rb");
+  if (f == nullptr) return 2;
+  // The size first, so a file too large to be a pack is never read in.
+  long taille = -1;
+  if (std::fseek(f, 0, SEEK_END) == 0) taille = std::ftell(f);
+  std::rewind(f);
+  if (taille < 0 || taille > PACK_OCTETS_MAX) {
+    std::fclose(f);
+    return 1;
+  }
+  octets.resize(static_cast<size_t>(taille));
+  const size_t lus = taille > 0 ? std::fread(octets.data(), 1, octets.size(), f) : 0;
+  std::fclose(f);
+  octets.resize(lus);
+  auto debut = [&] { return octets.size() >= 3 && std::memcmp(octets.data(), magie, 3) == 0; };
+  if (debut()) return 0;
+  octets = demeler(octets);
+  return debut() ? 0 : 1;
+}
+
+bool pngverifier(const unsigned char *o, size_t n, const EnteteLPM &e, int *largeur, int *hauteur) {
+  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  *largeur = *hauteur = 0;
+  // Signature, then IHDR: length 13, type, 13 bytes, CRC.
+  if (n < 8 + 8 + 13 + 4 || std::memcmp(o, signature, 8) != 0) return false;
+  if (be32(o + 8) != 13 || std::memcmp(o + 12, "IHDR", 4) != 0) return false;
+  const uint32_t l = be32(o + 16), h = be32(o + 20);
+  if (l < 1 || h < 1 || l > PACK_COTE_MAX || h > PACK_COTE_MAX) return false;
+  const long long nombre = e.nombre > 0 ? e.nombre : 1;
+  if (static_cast<long long>(l) > nombre * e.largeur || static_cast<long long>(h) > nombre * e.hauteur) return false;
+  *largeur = static_cast<int>(l);
+  *hauteur = static_cast<int>(h);
+  return true;
+}
+
+bool wavverifier(const unsigned char *o, size_t n) {
+  if (n < 12 || std::memcmp(o, "RIFF", 4) != 0 || std::memcmp(o + 8, "WAVE", 4) != 0) return false;
+  const uint64_t fin = uint64_t(le32(o + 4)) + 8;
+  if (fin > n || fin < 12) return false;
+  bool format = false, donnees = false;
+  uint64_t pos = 12;
+  while (pos < fin) {
+    if (pos + 8 > fin) return false;
+    const unsigned char *c = o + pos;
+    const uint64_t taille = le32(c + 4);
+    if (pos + 8 + taille > fin) return false; // every chunk inside the file
+    if (std::memcmp(c, "fmt ", 4) == 0) {
+      if (format || taille < 16) return false;
+      const unsigned char *f = c + 8;
+      const unsigned canaux = le16(f + 2), bits = le16(f + 14), bloc = le16(f + 12);
+      const uint32_t frequence = le32(f + 4), debit = le32(f + 8);
+      if (le16(f) != 1 || canaux < 1 || canaux > 2 || (bits != 8 && bits != 16)) return false;
+      if (frequence < 8000 || frequence > 48000) return false;
+      if (bloc != canaux * bits / 8 || debit != frequence * bloc) return false;
+      format = true;
+    } else if (std::memcmp(c, "data", 4) == 0) {
+      if (!format) return false;
+      donnees = true;
+    } else if (!format && std::memcmp(c, "LIST", 4) != 0 && std::memcmp(c, "fact", 4) != 0 &&
+               std::memcmp(c, "JUNK", 4) != 0 && std::memcmp(c, "bext", 4) != 0) {
+      return false; // the mixer expects the format chunk first
+    }
+    pos += 8 + taille + (taille & 1);
+  }
+  return format && donnees;
+}
+
 } // namespace packformat
 
 int fichierdemeler(const char *source, const char *destination) {
-  std::FILE *src = std::fopen(source, "rb");
-  if (src == nullptr) return 0;
-  std::FILE *dst = std::fopen(destination, "wb");
-  if (dst == nullptr) {
-    std::fclose(src);
-    return 0;
-  }
-  std::fseek(src, 0, SEEK_END);
-  long taille = std::ftell(src);
-  if (taille < 0) taille = 0;
-  const long q = taille / 4;
-  // q + 1 bytes hold a quarter; a file under 12 bytes has a tail longer than
-  // its quarters, so never less than the longest tail.
-  const size_t capacite = static_cast<size_t>(q < 3 ? 3 : q) + 1;
-  std::unique_ptr<unsigned char[]> tampon(new unsigned char[capacite]);
-  // Original quarter j sits in stored block i where ORDRE[i] == j.
-  for (int j = 0; j < 4; ++j) {
-    int i = 0;
-    while (packformat::ORDRE[i] != j) ++i;
-    std::fseek(src, i * q, SEEK_SET);
-    size_t lu = std::fread(tampon.get(), 1, static_cast<size_t>(q), src);
-    std::fwrite(tampon.get(), 1, lu, dst);
-  }
-  std::fseek(src, 4 * q, SEEK_SET);
-  size_t lu = std::fread(tampon.get(), 1, static_cast<size_t>(taille - 4 * q), src);
-  std::fwrite(tampon.get(), 1, lu, dst);
-  std::fclose(src);
-  std::fclose(dst);
-  return 1;
+  std::vector<unsigned char> octets;
+  if (!packformat::fichierlire(source, octets)) return 0;
+  const std::vector<unsigned char> clair = packformat::demeler(octets);
+  return fichierremplacer(destination, std::string(clair.begin(), clair.end()));
 }

@@ -1,5 +1,6 @@
 #include "portraits.h"
 
+#include "brouillage.h"
 #include "effets.h"
 #include "erreur.h"
 #include "textures.h"
@@ -84,18 +85,12 @@ int fichiercopier(const char *source, const char *destination) {
     erreur2("[fichiercopier] erreur lors de la détermination du fichier -source-", source);
     return 0;
   }
-  std::FILE *d = std::fopen(destination, "wb");
-  if (d == nullptr) {
-    std::free(tampon);
-    erreur2("[fichiercopier] erreur lors du positionnement à la fin du fichier -destination-", destination);
-    return 0;
-  }
-  // A full disk must not pass for a copy: the caller then puts the old
-  // picture back.
-  const bool ecrit = std::fwrite(tampon, 1, lus, d) == lus;
-  const bool ferme = std::fclose(d) == 0;
+  // A temporary of its own, then a rename: a link planted at the destination
+  // is replaced, never written through. A full disk must not pass for a
+  // copy: the caller then puts the old picture back.
+  const bool ecrit = fichierremplacer(destination, std::string(tampon, lus)) == 1;
   std::free(tampon);
-  if (!ecrit || !ferme) {
+  if (!ecrit) {
     erreur2("[fichiercopier] erreur lors de l'écriture du fichier -destination-", destination);
     return 0;
   }
@@ -114,13 +109,10 @@ int avatarappliquer(SDL_Surface *destination, const char *prefixe, int joueurnum
   int copie = 0;
   const char *nom = avatarnom(avatar);
   if (nom != nullptr) {
-    // Copied beside the picture, then renamed onto it: a copy that fails
+    // Copied through a temporary beside the picture: a copy that fails
     // half-way (a full disk) never leaves a cut picture in its place.
     const std::string source = std::string("public/avatars/") + nom;
-    const std::string temporaire = std::string(chemin) + ".tmp";
-    copie = fichiercopier(source.c_str(), temporaire.c_str());
-    if (copie != 0 && std::rename(temporaire.c_str(), chemin) != 0) copie = 0;
-    if (copie == 0) std::remove(temporaire.c_str());
+    copie = fichiercopier(source.c_str(), chemin);
   }
   if (copie == 0 && faiteici && std::rename(cheminsauvegarde, chemin) == 0) *sauvegarde = 0;
   portraitafficher(destination, prefixe, joueurnumero, cadre, 0, 0, 0);

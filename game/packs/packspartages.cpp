@@ -28,12 +28,20 @@ const int PACKSPARTAGESNOMBRE = static_cast<int>(sizeof PACKSPARTAGES / sizeof P
 
 bool packcharger(pack &k, int mode, const char *chemin, const char *temporaire, int32_t cle) {
   packliberer(k);
-  pixelmapscharger(mode, chemin, temporaire, cle, &k.liste, &k.m.cellulelargeur, &k.m.cellulehauteur,
-                   &k.m.feuillelargeur, &k.m.feuillehauteur);
+  int declares = 0;
+  pixelmapschargercompter(mode, chemin, temporaire, cle, &k.liste, &k.m.cellulelargeur, &k.m.cellulehauteur,
+                          &k.m.feuillelargeur, &k.m.feuillehauteur, &declares);
   // The loader's own result tells apart why; what matters to every caller is
-  // whether any cell came out.
-  if (k.liste != nullptr) return true;
-  erreurafficher((std::string("[packcharger] ") + chemin + " could not be loaded\n").c_str());
+  // whether the cells came out. A pack cut short yields fewer cells than its
+  // header declares: whatever needs those cells would draw nothing and hit
+  // invisible walls, so it counts as not loaded, its sizes with it.
+  const int obtenues = listecompter(k.liste);
+  if (k.liste != nullptr && obtenues >= declares) return true;
+  std::string ligne = std::string("[packcharger] ") + chemin + " could not be loaded";
+  if (k.liste != nullptr)
+    ligne += " (" + std::to_string(obtenues) + " of the " + std::to_string(declares) + " cells it declares)";
+  erreurafficher((ligne + "\n").c_str());
+  packliberer(k);
   return false;
 }
 

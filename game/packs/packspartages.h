@@ -31,8 +31,9 @@ struct packdescription {
 extern const packdescription PACKSPARTAGES[];
 extern const int PACKSPARTAGESNOMBRE;
 
-// Loads one pack (released first when it holds one); false when no cell came
-// out of it, with one line naming the pack.
+// Loads one pack (released first when it holds one); false, with one line
+// naming the pack, when it cannot be loaded or yields fewer cells than its
+// header declares: the pack is then empty, its sizes 0.
 bool packcharger(pack &k, int mode, const char *chemin, const char *temporaire, int32_t cle);
 void packliberer(pack &k);
 

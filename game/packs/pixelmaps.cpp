@@ -8,34 +8,10 @@
 #include <SDL/SDL_image.h>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
-
-// Everything a load opens, closed and deleted on every path out.
-struct Chargement {
-  std::FILE *pack = nullptr;
-  std::string imagetemporaire;
-  std::string packrestaure; // set when a restored copy is in use
-  ~Chargement() {
-    if (pack != nullptr) std::fclose(pack);
-    if (!imagetemporaire.empty()) std::remove(imagetemporaire.c_str());
-    if (!packrestaure.empty()) std::remove(packrestaure.c_str());
-  }
-};
-
-bool magielire(std::FILE *f) {
-  char magie[3];
-  return std::fread(magie, 1, 3, f) == 3 && std::memcmp(magie, "LPM", 3) == 0;
-}
-
-bool octetsecrire(const std::string &chemin, const unsigned char *octets, size_t n) {
-  std::FILE *f = std::fopen(chemin.c_str(), "wb");
-  if (f == nullptr) return false;
-  bool ok = std::fwrite(octets, 1, n, f) == n;
-  return std::fclose(f) == 0 && ok;
-}
 
 void bitmaperreur(const char *pack, int largeur, int hauteur) {
   erreurafficher("[pixelmapscharger] Erreur lors du chargement du bitmap\n");
@@ -47,69 +23,74 @@ void bitmaperreur(const char *pack, int largeur, int hauteur) {
 
 int pixelmapscharger(int mode, const char *pack, const char *packtemporaire, int32_t cle, pixelmap **liste,
                      int *cellulelargeur, int *cellulehauteur, int *imagelargeur, int *imagehauteur) {
+  return pixelmapschargercompter(mode, pack, packtemporaire, cle, liste, cellulelargeur, cellulehauteur, imagelargeur,
+                                 imagehauteur, nullptr);
+}
+
+int pixelmapschargercompter(int mode, const char *pack, const char *, int32_t cle, pixelmap **liste,
+                            int *cellulelargeur, int *cellulehauteur, int *imagelargeur, int *imagehauteur,
+                            int *declares) {
   *liste = nullptr;
   *cellulelargeur = *cellulehauteur = *imagelargeur = *imagehauteur = 0;
+  if (declares != nullptr) *declares = 0;
 
-  Chargement c;
-  std::string dossier = packtemporaire;
-  const size_t barre = dossier.rfind('/');
-  dossier = barre == std::string::npos ? std::string() : dossier.substr(0, barre + 1);
-  const std::string imagechemin = dossier + "image.png";
+  // The whole pack is read and, when shuffled, restored in memory, and the
+  // image is decoded from memory: a load writes no file, so nothing can be
+  // written through a link planted at a temporary name, and loads may
+  // overlap.
+  std::vector<unsigned char> octets;
+  const int lu = packformat::packlire(pack, "LPM", octets);
+  if (lu != 0) return lu;
 
-  c.pack = std::fopen(pack, "rb");
-  if (c.pack == nullptr) return 2;
-  if (!magielire(c.pack)) {
-    std::fclose(c.pack);
-    c.pack = nullptr;
-    if (!fichierdemeler(pack, packtemporaire)) return 1;
-    c.packrestaure = packtemporaire;
-    c.pack = std::fopen(packtemporaire, "rb");
-    if (c.pack == nullptr || !magielire(c.pack)) return 1;
-  }
-
-  char champs[24];
-  if (std::fread(champs, 1, sizeof champs, c.pack) != sizeof champs) {
+  if (octets.size() < static_cast<size_t>(packformat::LPM_ENTETE)) {
     // A header cut short reads as blanks: every field 0, nothing to load.
     return 0;
   }
-  const packformat::EnteteLPM e = packformat::enteteLPMlire(champs);
+  const packformat::EnteteLPM e = packformat::enteteLPMlire(reinterpret_cast<const char *>(octets.data()) + 3);
   *cellulelargeur = e.largeur;
   *cellulehauteur = e.hauteur;
+  if (declares != nullptr) *declares = e.nombre;
   // A cell of width or height 0 cannot cut a grid: the pack gives no cells.
   if (e.longueur < 1 || e.largeur < 1 || e.hauteur < 1) return 0;
 
   // Never trust the declared length beyond what the file holds.
-  const long debut = std::ftell(c.pack);
-  std::fseek(c.pack, 0, SEEK_END);
-  const long fin = std::ftell(c.pack);
-  std::fseek(c.pack, debut, SEEK_SET);
-  const long long disponible = fin > debut ? fin - debut : 0;
+  const long long disponible = static_cast<long long>(octets.size()) - packformat::LPM_ENTETE;
   const long long longueur = e.longueur < disponible ? e.longueur : disponible;
   if (longueur < 1) {
     bitmaperreur(pack, 0, 0);
     return 0;
   }
+  const unsigned char *image = octets.data() + packformat::LPM_ENTETE;
 
-  std::unique_ptr<unsigned char[]> octets(new (std::nothrow) unsigned char[static_cast<size_t>(longueur)]);
-  if (!octets) {
-    erreurafficher("[pixelmapscharger] Erreur lors du chargement de l'image\n");
-    return 0;
+  // Only the PNG our packs are made of is decoded, and only once its sides
+  // are known to fit the pack: any other format, or a sheet far larger than
+  // its cells need, is a pack that cannot be loaded.
+  int l = 0, h = 0;
+  SDL_Surface *surface = nullptr;
+  if (packformat::pngverifier(image, static_cast<size_t>(longueur), e, &l, &h)) {
+    SDL_RWops *flux = SDL_RWFromConstMem(image, static_cast<int>(longueur));
+    if (flux != nullptr) {
+      surface = IMG_LoadPNG_RW(flux);
+      SDL_RWclose(flux);
+    }
   }
-  const size_t lus = std::fread(octets.get(), 1, static_cast<size_t>(longueur), c.pack);
-
-  c.imagetemporaire = imagechemin;
-  SDL_Surface *image = nullptr;
-  if (octetsecrire(imagechemin, octets.get(), lus)) image = IMG_Load(imagechemin.c_str());
-  octets.reset();
-  if (image == nullptr) {
+  // The decoder must give the sides it declared; anything else is not the
+  // sheet that was checked.
+  if (surface != nullptr && (surface->w != l || surface->h != h)) {
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
+  octets.clear();
+  octets.shrink_to_fit();
+  if (surface == nullptr) {
     bitmaperreur(pack, 0, 0);
     return 0;
   }
-  *imagelargeur = image->w;
-  *imagehauteur = image->h;
-  const int colonnes = image->w / e.largeur;
-  const int lignes = image->h / e.hauteur;
-  SDL_Surface *feuille = surfaceagrandir(image);
+  *imagelargeur = surface->w;
+  *imagehauteur = surface->h;
+  const int colonnes = surface->w / e.largeur;
+  const int lignes = surface->h / e.hauteur;
+  SDL_Surface *feuille = surfaceagrandir(surface);
   if (feuille == nullptr) {
     bitmaperreur(pack, *imagelargeur, *imagehauteur);
     return 0;
@@ -129,11 +110,11 @@ int pixelmapscharger(int mode, const char *pack, const char *packtemporaire, int
 
   int nombre = e.nombre;
   if (nombre > colonnes * lignes) nombre = colonnes * lignes;
-  for (int n = 0; n < nombre; ++n) {
-    pixelmap *p = pixelmapcreer(texture, mode == 0 ? nullptr : feuille, (n % colonnes) * e.largeur,
-                                (n / colonnes) * e.hauteur, 1, cle);
-    *liste = pixelmapajouter(*liste, p);
-  }
+  listeenfile<pixelmap> cellules;
+  for (int n = 0; n < nombre; ++n)
+    cellules.ajouter(pixelmapcreer(texture, mode == 0 ? nullptr : feuille, (n % colonnes) * e.largeur,
+                                   (n / colonnes) * e.hauteur, 1, cle));
+  *liste = cellules.premier;
 
   if (mode == 0) {
     *imagelargeur = puissance2(*imagelargeur);

@@ -5,10 +5,12 @@
 
 #include <SDL/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 const char *const NOMSMUSIQUES[SONS_MUSIQUES] = {"verbx_intro", "verbx_5", "verbx_6"};
 
@@ -17,15 +19,7 @@ Mix_Music *tablemusiques[SONS_EMPLACEMENTS];
 
 namespace {
 
-constexpr int CHEMIN = 2048; // path buffers
 constexpr const char *PACK = "sons/vblx.lsn";
-
-// prefix + name into a path buffer; false when it does not fit (a cut name
-// would point at some other file).
-bool cheminfaire(char (&chemin)[CHEMIN], const char *prefixe, const char *nom) {
-  int n = std::snprintf(chemin, CHEMIN, "%s%s", prefixe, nom);
-  return n >= 0 && n < CHEMIN;
-}
 
 // "sons/" + name + ".ogg". An index outside the name table names no file, so
 // it behaves like a missing music file.
@@ -48,16 +42,13 @@ bool melangeurouvert() {
   return Mix_QuerySpec(&frequence, &format, &canaux) != 0;
 }
 
-bool lire(std::FILE *f, void *tampon, size_t n) { return std::fread(tampon, 1, n, f) == n; }
-
-// Writes one sound to the temporary WAV and lets the mixer decode it.
-Mix_Chunk *sondecoder(const unsigned char *octets, size_t longueur, const char *cheminson) {
-  std::FILE *w = std::fopen(cheminson, "wb");
-  if (w == nullptr) return nullptr;
-  bool ok = std::fwrite(octets, 1, longueur, w) == longueur;
-  ok = std::fclose(w) == 0 && ok;
-  if (!ok) return nullptr;
-  SDL_RWops *flux = SDL_RWFromFile(cheminson, "rb");
+// Lets the mixer decode one sound from memory, once it has been checked to
+// be the plain PCM WAV our packs hold: the mixer's own reader trusts the
+// chunk sizes and the rate it finds, and may allocate a declared size or
+// crash converting an odd rate.
+Mix_Chunk *sondecoder(const unsigned char *octets, size_t longueur) {
+  if (!packformat::wavverifier(octets, longueur)) return nullptr;
+  SDL_RWops *flux = SDL_RWFromConstMem(octets, static_cast<int>(longueur));
   if (flux == nullptr) return nullptr;
   return Mix_LoadWAV_RW(flux, 1); // the mixer closes the stream
 }
@@ -87,68 +78,47 @@ bool activer(int niveau, int *ouvert, int16_t *emplacement, int lancermusique, c
 
 } // namespace
 
-int sonscharger(const char *pack, const char *dossiertemp) {
+int sonscharger(const char *pack, const char *) {
   if (pack == nullptr) return 2;
-  if (dossiertemp == nullptr) dossiertemp = "";
-  std::FILE *f = std::fopen(pack, "rb");
-  if (f == nullptr) return 2;
-
-  char cheminpack[CHEMIN], cheminson[CHEMIN];
-  // Temporary names that do not fit the buffers: nothing can be restored or
-  // decoded, so treat it like a pack that cannot be restored.
-  if (!cheminfaire(cheminpack, dossiertemp, "fichier.lsn") || !cheminfaire(cheminson, dossiertemp, "son.wav")) {
-    std::fclose(f);
-    return 1;
+  // The pack is read whole and, when shuffled, restored in memory; each sound
+  // is decoded from memory. No file is written, so no link planted at a
+  // temporary name is ever written through.
+  std::vector<unsigned char> octets;
+  const int lu = packformat::packlire(pack, "LSN", octets);
+  if (lu != 0) {
+    // Like an image pack, one line names a sound pack that cannot be loaded.
+    std::printf("[sonscharger] %s could not be loaded\n", pack);
+    std::fflush(stdout);
+    return lu;
   }
 
-  bool restaure = false;
-  char magie[3] = {0, 0, 0};
-  if (!lire(f, magie, 3) || std::memcmp(magie, "LSN", 3) != 0) {
-    std::fclose(f);
-    if (!fichierdemeler(pack, cheminpack)) return 1;
-    restaure = true;
-    f = std::fopen(cheminpack, "rb");
-    std::memset(magie, 0, sizeof magie);
-    if (f == nullptr || !lire(f, magie, 3) || std::memcmp(magie, "LSN", 3) != 0) {
-      if (f != nullptr) std::fclose(f);
-      std::remove(cheminpack);
-      return 1;
-    }
-  }
-
-  char champ[packformat::LSN_LONGUEUR] = {0};
-  std::fread(champ, 1, 3, f); // a short count field reads as the digits present
-  int nombre = static_cast<int>(packformat::champlire(champ, 3));
+  size_t pos = 3;
+  auto champ = [&](int largeur, long long *valeur) {
+    char texte[packformat::LSN_LONGUEUR] = {0};
+    const size_t n = std::min(static_cast<size_t>(largeur), octets.size() - pos);
+    std::memcpy(texte, octets.data() + pos, n);
+    pos += n;
+    *valeur = packformat::champlire(texte, largeur);
+    return n == static_cast<size_t>(largeur);
+  };
+  long long compte = 0;
+  champ(3, &compte); // a short count field reads as the digits present
   // The table has 99 slots; sounds announced beyond them are not read.
-  if (nombre > SONS_EMPLACEMENTS) nombre = SONS_EMPLACEMENTS;
+  const int nombre = static_cast<int>(std::min<long long>(compte, SONS_EMPLACEMENTS));
 
   for (int i = 0; i < nombre; ++i) {
-    std::memset(champ, 0, sizeof champ);
-    if (!lire(f, champ, packformat::LSN_LONGUEUR)) break; // the pack ends here
-    const long longueur = static_cast<long>(packformat::champlire(champ, packformat::LSN_LONGUEUR));
-    unsigned char *octets = new (std::nothrow) unsigned char[static_cast<size_t>(longueur) + 1];
-    if (octets == nullptr) {
-      // Skip this sound's bytes so the following sounds keep their slots.
-      std::fseek(f, longueur, SEEK_CUR);
-      continue;
-    }
-    if (!lire(f, octets, static_cast<size_t>(longueur))) {
-      // A length beyond the end of the file: this sound is cut, and nothing
-      // after it can be found; the slots already filled stay.
-      delete[] octets;
-      break;
-    }
-    Mix_Chunk *effet = sondecoder(octets, static_cast<size_t>(longueur), cheminson);
-    delete[] octets;
+    long long longueur = 0;
+    if (!champ(packformat::LSN_LONGUEUR, &longueur)) break; // the pack ends here
+    // A length beyond the end of the file: this sound is cut, and nothing
+    // after it can be found; the slots already filled stay.
+    if (longueur > static_cast<long long>(octets.size() - pos)) break;
+    Mix_Chunk *effet = sondecoder(octets.data() + pos, static_cast<size_t>(longueur));
+    pos += static_cast<size_t>(longueur);
     // The manager empties the table before loading; a leftover chunk is freed
     // rather than lost.
     if (tableeffets[i] != nullptr) Mix_FreeChunk(tableeffets[i]);
     tableeffets[i] = effet;
   }
-
-  std::remove(cheminson);
-  std::fclose(f);
-  if (restaure) std::remove(cheminpack);
   return 0;
 }
 

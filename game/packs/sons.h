@@ -11,10 +11,11 @@
 // slot n - 1 of the effect table. Music n is "sons/" + name + ".ogg" with the
 // names in NOMSMUSIQUES.
 //
-// Paths are relative to the working directory (the data directory). The
-// temporary directory argument is a prefix put before the temporaries
-// "fichier.lsn" (restored shuffled pack) and "son.wav" (one sound at a time);
-// the game passes "".
+// Paths are relative to the working directory (the data directory). The pack
+// is read, restored and decoded in memory, and no file is written: the
+// temporary directory argument is kept for the callers only. Each sound must
+// be the plain PCM WAV our pack is made of (see wavverifier) before the mixer
+// sees it; any other leaves its slot empty.
 //
 // Who calls what (son is the etatson the main loop keeps):
 //   start-up          sonniveauchanger(son.niveau, -1, son, 0)
@@ -65,9 +66,9 @@ struct etatson {
 
 // Reads a sound pack (plain or shuffled) into the effect table: sound i of
 // the pack goes into slot i. Returns 2 when the pack cannot be opened, 1 when
-// a shuffled pack cannot be restored to an "LSN" file, 0 otherwise. Prints
-// nothing. A sound the mixer cannot read leaves its slot empty; no temporary
-// file stays behind.
+// it is no "LSN" pack, even restored, 0 otherwise; the first two print one
+// line naming the pack. A sound that is not a plain PCM WAV, or that the
+// mixer cannot read, leaves its slot empty.
 int sonscharger(const char *pack, const char *dossiertemp);
 
 // Empties both tables (when the mixer is closed) and opens the mixer with

@@ -218,7 +218,7 @@ char *Mise::ligne(char *texte, bool centre) {
   }
 
   const int A = R - x;
-  html *mots = nullptr;
+  listeenfile<html> mots; // appended in one step each: a line may hold many words
   int n = 0, total = 0, somme = 0, hauteur = 0;
   char mot[HTMLLIGNE + 1];
   char *p = texte;
@@ -238,8 +238,7 @@ char *Mise::ligne(char *texte, bool centre) {
     total += e[0] + 10;
     somme += e[0];
     hauteur = std::max(hauteur, static_cast<int>(e[1]));
-    html *h = htmlcreer(mot, e[0]);
-    if (h != nullptr) mots = htmlajouter(mots, h);
+    mots.ajouter(htmlcreer(mot, e[0]));
     ++n;
     p = blancssauter(q);
   }
@@ -249,7 +248,7 @@ char *Mise::ligne(char *texte, bool centre) {
     const bool justifier = !derniere && style == HTMLCORPS && n > 1;
     const int ecart = justifier ? (A - somme) / (n - 1) : 10;
     int px = x;
-    for (html *h = mots; h != nullptr; h = h->suivant) {
+    for (html *h = mots.premier; h != nullptr; h = h->suivant) {
       const int wx = (justifier && h->suivant == nullptr) ? R - h->largeur : px;
       f->x = static_cast<int16_t>(wx);
       f->y = static_cast<int16_t>(y());
@@ -257,7 +256,7 @@ char *Mise::ligne(char *texte, bool centre) {
       px += h->largeur + ecart;
     }
   }
-  htmlliberer(mots);
+  htmlliberer(mots.premier);
   dernierx = x;
   apresligne(hauteur);
   return derniere ? nullptr : p;

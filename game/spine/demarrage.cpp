@@ -295,6 +295,11 @@ int jeu() {
   etatjeu.profondeur = ECRANPROFONDEUR;
 
   setupcharger(p->cheminsetup, &p->setup);
+  // A saved position off the desktop would open a window that gets no keys
+  // and cannot be left: it is centred (and saved so at the end).
+  static_assert(ECRANLARGEUR == SETUP_FENETRELARGEUR && ECRANHAUTEUR == SETUP_FENETREHAUTEUR,
+                "the launcher checks the position for the game's window size");
+  setupfenetreborner(&p->setup, etatjeu.bureaulargeur, etatjeu.bureauhauteur, ECRANLARGEUR, ECRANHAUTEUR);
 
   const bool fenetre = p->setup.pleinecran != 1;
   if (fenetre) {

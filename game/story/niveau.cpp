@@ -1,5 +1,6 @@
 #include "niveau.h"
 
+#include "brouillage.h"
 #include "cadre.h"
 #include "coinboutons.h"
 #include "erreur.h"
@@ -78,12 +79,6 @@ bool introextraire(const char *page, const char *niveautexte, const char *tempor
     erreurafficher("[niveau] Erreur lors de l'ouverture du fichier d'intro\n");
     return false;
   }
-  FILE *sortie = std::fopen(temporaire, "w");
-  if (sortie == nullptr) {
-    erreurafficher("[niveau] Erreur lors de l'ouverture du fichier de travail d'intro\n");
-    std::fclose(source);
-    return false;
-  }
   const std::string marque = nettoyer("@niv", 4) + nettoyer(niveautexte, std::string(niveautexte).size());
   // Whole lines, however long: a line longer than any buffer is copied as
   // it stands (the page renderer cuts it where it must).
@@ -91,6 +86,7 @@ bool introextraire(const char *page, const char *niveautexte, const char *tempor
   size_t taille = 0;
   ssize_t n;
   bool dedans = false;
+  std::string texte;
   while ((n = getline(&ligne, &taille, source)) >= 0) {
     const bool estmarque = nettoyer(ligne, static_cast<size_t>(n)) == marque;
     if (!dedans) {
@@ -98,11 +94,16 @@ bool introextraire(const char *page, const char *niveautexte, const char *tempor
       continue;
     }
     if (estmarque) break;
-    std::fwrite(ligne, 1, static_cast<size_t>(n), sortie);
+    texte.append(ligne, static_cast<size_t>(n));
   }
   std::free(ligne);
   std::fclose(source);
-  std::fclose(sortie);
+  // Put in place by a rename: a link planted at the work file's name is
+  // replaced, never written through.
+  if (!fichierremplacer(temporaire, texte)) {
+    erreurafficher("[niveau] Erreur lors de l'ouverture du fichier de travail d'intro\n");
+    return false;
+  }
   return true;
 }
 
