@@ -212,20 +212,23 @@ TEST_F(Fenetre, TextureModePackGivesPaddedSizesAndCells) {
 
 namespace {
 
-// What the last present put on the screen, as ecranlire reads the back buffer.
-std::vector<uint32_t> devantlire() {
-  std::vector<unsigned char> brut(640 * 480 * 4);
-  glReadBuffer(GL_FRONT);
-  glReadPixels(0, 0, 640, 480, GL_RGBA, GL_UNSIGNED_BYTE, brut.data());
-  glReadBuffer(GL_BACK);
-  std::vector<uint32_t> p(640 * 480);
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) {
-      const unsigned char *c = &brut[static_cast<size_t>((479 - y) * 640 + x) * 4];
-      p[static_cast<size_t>(y * 640 + x)] = static_cast<uint32_t>(c[0] << 16 | c[1] << 8 | c[2]);
-    }
-  return p;
+// What the last present put on the screen: the back buffer as it was just
+// before the swap.
+std::vector<uint32_t> presente;
+
+} // namespace
+
+extern "C" {
+void __real_SDL_GL_SwapBuffers();
+void __wrap_SDL_GL_SwapBuffers() {
+  presente = ecranlire();
+  __real_SDL_GL_SwapBuffers();
 }
+}
+
+namespace {
+
+std::vector<uint32_t> devantlire() { return presente; }
 
 // A w x h surface of the given layout holding motif(x, y) ^ variante.
 SDL_Surface *surfacedisposee(int w, int h, int octets, Uint32 r, Uint32 v, Uint32 b, Uint32 a, uint32_t variante) {
@@ -296,7 +299,9 @@ TEST_F(Fenetre, EveryPresentShowsItsOwnPicture) {
       {1024, 512, &DISPOSITIONS[0], 0x010203, true},  {1024, 512, &DISPOSITIONS[0], 0x030201, false},
   };
   for (const Cas &k : cas) {
-    if (k.nouveaucontexte) ASSERT_NE(ecranouvrir(0), nullptr) << SDL_GetError();
+    if (k.nouveaucontexte) {
+      ASSERT_NE(ecranouvrir(0), nullptr) << SDL_GetError();
+    }
     SDL_Surface *s = surfacedisposee(k.w, k.h, k.d->octets, k.d->r, k.d->v, k.d->b, k.d->a, k.variante);
     const int l = std::min(k.w, 640), h = std::min(k.h, 480);
     BltBitMapRastPort(s, 0, 0, nullptr, 0, 0, static_cast<int16_t>(l), static_cast<int16_t>(h));
