@@ -1,7 +1,10 @@
 #include "records.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
+#include <vector>
 
 
 sprite *spritecreer(uint32_t texture, SDL_Surface *surface, int32_t sourcex, int32_t sourcey, uint32_t partage,
@@ -100,21 +103,62 @@ ennemi *ennemisechanger(ennemi *premier, ennemi *a, ennemi *b) {
 }
 
 ennemi *ennemistrier(ennemi *premier) {
-  for (ennemi *courant = premier; courant != nullptr; courant = courant->suivant) {
-    ennemi *plusbas = nullptr;
-    int borne = 99999;
-    for (ennemi *e = courant->suivant; e != nullptr; e = e->suivant) {
-      if (e->y < borne) {
-        borne = e->y;
-        plusbas = e;
-      }
+  // The list is nearly always in order already (enemies move a few pixels
+  // between two frames): one pass finds it out, and the list is left as it
+  // is, which is what the sort below gives for an ordered list.
+  bool ordonnee = true;
+  for (const ennemi *e = premier; e != nullptr && e->suivant != nullptr; e = e->suivant)
+    if (e->suivant->y < e->y) {
+      ordonnee = false;
+      break;
     }
-    if (plusbas != nullptr && plusbas->y < courant->y) {
-      premier = ennemisechanger(premier, courant, plusbas);
-      courant = plusbas; // it now stands in the current place
+  if (ordonnee) return premier;
+
+  // A selection sort: for each place in turn, the first record of least
+  // height after it (heights from 99999 up never count) takes its place when
+  // lower, the two records swapping places. Swaps reorder records of equal
+  // height, and the play screen has always shown that order, so it is kept
+  // exactly; the least height after each place comes from a tree of minima
+  // rather than a scan, so a long list costs n log n instead of n squared.
+  std::vector<ennemi *> v;
+  for (ennemi *e = premier; e != nullptr; e = e->suivant) v.push_back(e);
+  const size_t n = v.size();
+  using cle = std::pair<int32_t, size_t>; // height, place: the lowest place wins among equal heights
+  const cle aucune{std::numeric_limits<int32_t>::max(), n};
+  size_t taille = 1;
+  while (taille < n) taille *= 2;
+  std::vector<cle> arbre(2 * taille, aucune);
+  auto feuille = [&](size_t i) { return v[i]->y < 99999 ? cle{v[i]->y, i} : aucune; };
+  for (size_t i = 0; i < n; ++i) arbre[taille + i] = feuille(i);
+  for (size_t k = taille - 1; k >= 1; --k) arbre[k] = std::min(arbre[2 * k], arbre[2 * k + 1]);
+  auto poser = [&](size_t i) {
+    size_t k = taille + i;
+    arbre[k] = feuille(i);
+    for (k /= 2; k >= 1; k /= 2) arbre[k] = std::min(arbre[2 * k], arbre[2 * k + 1]);
+  };
+  auto minimum = [&](size_t debut, size_t fin) { // over the places [debut, fin)
+    cle m = aucune;
+    for (debut += taille, fin += taille; debut < fin; debut /= 2, fin /= 2) {
+      if (debut & 1) m = std::min(m, arbre[debut++]);
+      if (fin & 1) m = std::min(m, arbre[--fin]);
+    }
+    return m;
+  };
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const cle m = minimum(i + 1, n);
+    if (m.second < n && m.first < v[i]->y) {
+      std::swap(v[i], v[m.second]);
+      poser(i);
+      poser(m.second);
     }
   }
-  return premier;
+  ennemi *avant = premier->precedent;
+  for (size_t i = 0; i < n; ++i) {
+    v[i]->precedent = i > 0 ? v[i - 1] : avant;
+    v[i]->suivant = i + 1 < n ? v[i + 1] : nullptr;
+  }
+  if (avant != nullptr) avant->suivant = v[0];
+  return v[0];
 }
 
 char *chaineinverser(char *s) {

@@ -112,7 +112,8 @@ bool spritetoucherpoint(const sprite *s, int x, int y);
 void ennemitaillelire(const ennemi *e, int *largeur, int *hauteur);
 // Swaps the places of two records of a list (adjacent or not).
 ennemi *ennemisechanger(ennemi *premier, ennemi *a, ennemi *b);
-// Selection sort by ascending y, in place; returns the new first record.
+// Sorts by ascending y, in place, in the order a selection sort with swaps
+// gives (n log n); returns the new first record.
 ennemi *ennemistrier(ennemi *premier);
 
 // String helpers.

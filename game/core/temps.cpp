@@ -1,6 +1,8 @@
 #include "temps.h"
 
 #include <chrono>
+#include <cmath>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,18 +18,30 @@ uint32_t horlogemonotone() {
 }
 
 HorlogeFonction horloge = horlogemonotone;
+bool horlogereelle = true;
 
 } // namespace
 
-void horlogefixer(HorlogeFonction f) { horloge = f != nullptr ? f : horlogemonotone; }
+void horlogefixer(HorlogeFonction f, bool reelle) {
+  horloge = f != nullptr ? f : horlogemonotone;
+  horlogereelle = f == nullptr || reelle;
+}
+
+bool horlogeestreelle() { return horlogereelle; }
+
+void sommeiller(uint32_t ms) {
+  if (horlogereelle && ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 uint32_t horlogelire() { return horloge(); }
 
 void attendre(int n) {
   // Single precision, as the target has always been computed.
   const float cible = static_cast<float>(n) / 50.0f * 1000.0f + static_cast<float>(horlogelire());
-  while (static_cast<float>(horlogelire()) < cible) {
-  }
+  // The clock counts whole milliseconds: sleeping until the target's
+  // millisecond ends the wait at the same reading a busy wait would.
+  for (float t = static_cast<float>(horlogelire()); t < cible; t = static_cast<float>(horlogelire()))
+    sommeiller(static_cast<uint32_t>(std::ceil(cible - t)));
 }
 
 int hasard(int lo, int hi) {

@@ -269,8 +269,7 @@ void cadrepause() { cadreattendre(1200); }
 
 void cadreattendre(uint32_t ms) {
   const uint32_t debut = horlogelire();
-  while (static_cast<uint32_t>(horlogelire() - debut) < ms) {
-  }
+  for (uint32_t passe; (passe = static_cast<uint32_t>(horlogelire() - debut)) < ms;) sommeiller(ms - passe);
 }
 
 int languevalide(int langue) { return langue >= 0 && langue < LANGUE_NOMBRE ? langue : LANGUE_ANGLAIS; }

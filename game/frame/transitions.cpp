@@ -131,9 +131,12 @@ bool appui(const SDL_Event &e) {
 template <class F> void attendreevenement(uint32_t duree, F fin) {
   const uint32_t debut = horlogelire();
   SDL_Event e;
-  while (horlogelire() - debut < duree) {
+  for (uint32_t passe; (passe = horlogelire() - debut) < duree;) {
     while (evenementlire(&e))
       if (fin(e)) return;
+    // Between two looks at the queue: short enough that a key press still
+    // answers at once, long enough that the wait leaves the processor alone.
+    sommeiller(std::min<uint32_t>(10, duree - passe));
   }
 }
 

@@ -1,8 +1,12 @@
 #include "affichage.h"
 
 #include "etatjeu.h"
+#include "temps.h"
+#include "textures.h"
 
 #include <GL/gl.h>
+#include <chrono>
+#include <thread>
 
 int glattributsfixer(int profondeur) {
   int r = 8, v = 8, b = 8;
@@ -31,6 +35,12 @@ int gl2dinitialiser(int largeur, int hauteur) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_TEXTURE_2D);
+  // Nothing is ever tinted: the texels replace the fragment colour, which
+  // lets the software renderer copy instead of multiplying by white.
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  // A new mode comes with a new GL context: the kept present texture died
+  // with the old one.
+  texturepresentoublier();
   glViewport(0, 0, largeur, hauteur);
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -50,6 +60,29 @@ void transparenceactiver() {
 }
 
 void transparencedesactiver() { glDisable(GL_BLEND); }
+
+void ecranpresenter() {
+  using namespace std::chrono;
+  static steady_clock::time_point suivante{};
+  const auto avant = steady_clock::now();
+  SDL_GL_SwapBuffers();
+  const auto apres = steady_clock::now();
+  // The display runs at 60 Hz. A swap that waits for the vertical blank
+  // (it blocks for milliseconds) paces the loop by itself; one that does not
+  // (no vsync, a software renderer) would let the loop draw frames nobody
+  // sees on a whole core, so the frame sleeps until its sixtieth of a second
+  // is over. A late frame starts the count again rather than catching up.
+  // A test's stepping clock sets its own pace: no sleep then.
+  const auto periode = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60));
+  if (apres - avant >= milliseconds(4) || !horlogeestreelle()) {
+    suivante = apres + periode;
+  } else if (apres < suivante) {
+    std::this_thread::sleep_until(suivante);
+    suivante += periode;
+  } else {
+    suivante = apres + periode;
+  }
+}
 
 Uint32 videodrapeaux(int pleinecran) { return pleinecran == 1 ? (SDL_OPENGL | SDL_FULLSCREEN) : SDL_OPENGL; }
 

@@ -19,6 +19,10 @@ void glerreursoublier();
 void transparenceactiver();
 void transparencedesactiver();
 
+// Shows the back buffer: the play loop's present, at most 60 frames a
+// second when the swap does not wait for the vertical blank.
+void ecranpresenter();
+
 // Video flags for a fullscreen setting (1 = fullscreen).
 Uint32 videodrapeaux(int pleinecran);
 

@@ -5,10 +5,17 @@
 
 #include <GL/gl.h>
 #include <SDL/SDL_image.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #ifndef GL_BGRA
 #define GL_BGRA 0x80E1
+#endif
+#ifndef GL_UNPACK_ROW_LENGTH
+#define GL_UNPACK_ROW_LENGTH 0x0CF2
 #endif
 #ifndef GL_BGR
 #define GL_BGR 0x80E0
@@ -57,37 +64,132 @@ int puissance2(int taille) {
   return p;
 }
 
-uint32_t glimagecharger(SDL_Surface *surface) {
-  if (surface == nullptr) return 0;
+namespace {
+
+// How a surface goes up to OpenGL. Every texture is stored as 32-bit B, G, R,
+// A bytes, the byte order of the framebuffer: the software renderer then
+// samples without converting, and draws an opaque quad as a plain copy.
+// Surfaces in another byte order, or without an alpha byte, are converted on
+// the way (an added alpha byte is opaque, as the renderer reads a missing
+// one); the colours are the same.
+struct envoi {
+  GLint interne = GL_RGBA8;
+  GLenum format = GL_BGRA;
+  const void *pixels = nullptr;
+  std::vector<uint32_t> converti;
+  int ligne = 0; // source row length in pixels, for GL_UNPACK_ROW_LENGTH
+};
+
+bool envoipreparer(SDL_Surface *surface, envoi &e) {
+  const SDL_PixelFormat *f = surface->format;
+  const int octets = f->BytesPerPixel;
+  const int l = surface->w, h = surface->h;
+  if (octets == 4 && f->Rmask == 0x00FF0000 && f->Gmask == 0x0000FF00 && f->Bmask == 0x000000FF) {
+    e.pixels = surface->pixels; // already B, G, R, A (or X read as alpha, as always)
+    e.ligne = surface->pitch / 4;
+    return true;
+  }
+  if (octets != 3 && octets != 4) { // kept as the renderer always took them
+    e.interne = octets;
+    e.format = f->Rmask == 0x00FF0000 ? GL_BGR : GL_RGB;
+    e.pixels = surface->pixels;
+    e.ligne = 0;
+    return true;
+  }
+  e.converti.resize(static_cast<size_t>(l) * static_cast<size_t>(h));
+  const Uint8 *source = static_cast<const Uint8 *>(surface->pixels);
+  uint32_t *d = e.converti.data();
+  for (int y = 0; y < h; ++y) {
+    const Uint8 *p = source + static_cast<ptrdiff_t>(y) * surface->pitch;
+    for (int x = 0; x < l; ++x, p += octets) {
+      Uint32 v;
+      if (octets == 4) {
+        std::memcpy(&v, p, 4);
+      } else {
+        v = static_cast<Uint32>(p[0]) | static_cast<Uint32>(p[1]) << 8 | static_cast<Uint32>(p[2]) << 16;
+      }
+      const uint32_t r = (v & f->Rmask) >> f->Rshift, g = (v & f->Gmask) >> f->Gshift,
+                     b = (v & f->Bmask) >> f->Bshift;
+      // Three bytes carry no alpha: opaque, as the renderer reads a missing one.
+      const uint32_t a = octets == 4 ? (v & 0xFFFFFFFFu & ~(f->Rmask | f->Gmask | f->Bmask)) >> 24 : 0xFF;
+      *d++ = a << 24 | r << 16 | g << 8 | b;
+    }
+  }
+  e.pixels = e.converti.data();
+  e.ligne = l;
+  return true;
+}
+
+// The byte arithmetic above holds for 8-bit channels at byte boundaries, the
+// only 24- and 32-bit layouts SDL gives; others upload as they are.
+bool octetsalignes(const SDL_PixelFormat *f) {
+  if (f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000 && f->Gmask == 0x0000FF00 && f->Bmask == 0x000000FF) return true;
+  auto octet = [](Uint32 m) { return m == 0xFF || m == 0xFF00 || m == 0xFF0000 || m == 0xFF000000u; };
+  if (!octet(f->Rmask) || !octet(f->Gmask) || !octet(f->Bmask)) return false;
+  if (f->BytesPerPixel == 4) {
+    const Uint32 reste = ~(f->Rmask | f->Gmask | f->Bmask);
+    return reste == 0xFF000000u; // the alpha (or unused) byte must be the high one
+  }
+  return f->BytesPerPixel == 3;
+}
+
+void envoyer(SDL_Surface *surface, bool nouvelle) {
+  envoi e;
+  if (octetsalignes(surface->format)) {
+    envoipreparer(surface, e);
+  } else { // as it always went up
+    const int octets = surface->format->BytesPerPixel;
+    const bool rougehaut = surface->format->Rmask == 0x00FF0000;
+    e.interne = octets == 4 ? (rougehaut ? GL_RGBA8 : GL_RGBA) : octets;
+    e.format = octets == 4 ? (rougehaut ? GL_BGRA : GL_RGBA) : (rougehaut ? GL_BGR : GL_RGB);
+    e.pixels = surface->pixels;
+  }
+  if (e.ligne != 0 && e.ligne != surface->w) glPixelStorei(GL_UNPACK_ROW_LENGTH, e.ligne);
+  if (nouvelle)
+    glTexImage2D(GL_TEXTURE_2D, 0, e.interne, surface->w, surface->h, 0, e.format, GL_UNSIGNED_BYTE, e.pixels);
+  else
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, surface->w, surface->h, e.format, GL_UNSIGNED_BYTE, e.pixels);
+  if (e.ligne != 0 && e.ligne != surface->w) glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+bool puissancesdedeux(const SDL_Surface *surface, const char *qui) {
   if ((surface->w & (surface->w - 1)) != 0) {
-    erreurafficher("[glimagecharger] la largeur de l'image n'est pas une puissance de 2.");
+    erreurafficher((std::string("[") + qui + "] la largeur de l'image n'est pas une puissance de 2.").c_str());
     nombreafficher(surface->w);
-    return 0;
+    return false;
   }
   if ((surface->h & (surface->h - 1)) != 0) {
-    erreurafficher("[glimagecharger] la hauteur de l'image n'est pas une puissance de 2.");
+    erreurafficher((std::string("[") + qui + "] la hauteur de l'image n'est pas une puissance de 2.").c_str());
     nombreafficher(surface->h);
-    return 0;
+    return false;
   }
+  return true;
+}
+
+// The texture the presents upload into: kept from one present to the next
+// and updated in place, rather than created and deleted each time (which
+// hands its buffer back to the system and faults it in again). A change of
+// size or pixel layout makes a new one; a new GL context forgets it.
+struct texturepresent {
+  GLuint id = 0;
+  int largeur = 0, hauteur = 0;
+  Uint32 masques[4] = {};
+  int octets = 0;
+} present;
+
+} // namespace
+
+uint32_t glimagecharger(SDL_Surface *surface) {
+  if (surface == nullptr) return 0;
+  if (!puissancesdedeux(surface, "glimagecharger")) return 0;
   glerreursoublier();
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  const int octets = surface->format->BytesPerPixel;
-  const bool rougehaut = surface->format->Rmask == 0x00FF0000;
-  GLint interne;
-  GLenum format;
-  if (octets == 4) {
-    interne = rougehaut ? GL_RGBA8 : GL_RGBA;
-    format = rougehaut ? GL_BGRA : GL_RGBA;
-  } else {
-    interne = octets;
-    format = rougehaut ? GL_BGR : GL_RGB;
-  }
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  glTexImage2D(GL_TEXTURE_2D, 0, interne, surface->w, surface->h, 0, format, GL_UNSIGNED_BYTE, surface->pixels);
+  envoyer(surface, true);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (glGetError() != GL_NO_ERROR) {
     erreurafficher("[glimagecharger] Erreur lors du chargement de l'image vers la carte 3D.\n");
@@ -96,6 +198,8 @@ uint32_t glimagecharger(SDL_Surface *surface) {
   }
   return texture;
 }
+
+void texturepresentoublier() { present = texturepresent{}; }
 
 SDL_Surface *surfaceagrandir(SDL_Surface *source) {
   if (source == nullptr) return nullptr;
@@ -212,15 +316,33 @@ void texturedessiner(uint32_t texture, uint32_t *dernierlien, float sx, float sy
 
 void BltBitMapRastPort(SDL_Surface *surface, int16_t sx, int16_t sy, void *, int16_t dx, int16_t dy, int16_t l,
                        int16_t h) {
-  uint32_t texture = glimagecharger(surface);
-  if (texture == 0) {
-    erreurafficher("[BltBitMapRastPort]  Erreur lors du chargement de l'image dans la texture");
-    return;
+  if (surface == nullptr) return;
+  const SDL_PixelFormat *f = surface->format;
+  const Uint32 masques[4] = {f->Rmask, f->Gmask, f->Bmask, f->Amask};
+  const bool memeforme = present.id != 0 && present.largeur == surface->w && present.hauteur == surface->h &&
+                         present.octets == f->BytesPerPixel && std::equal(masques, masques + 4, present.masques);
+  if (memeforme) {
+    glBindTexture(GL_TEXTURE_2D, present.id);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    envoyer(surface, false);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  } else {
+    if (present.id != 0) glDeleteTextures(1, &present.id);
+    present = texturepresent{};
+    const uint32_t texture = glimagecharger(surface);
+    if (texture == 0) {
+      erreurafficher("[BltBitMapRastPort]  Erreur lors du chargement de l'image dans la texture");
+      return;
+    }
+    present.id = texture;
+    present.largeur = surface->w;
+    present.hauteur = surface->h;
+    present.octets = f->BytesPerPixel;
+    std::copy(masques, masques + 4, present.masques);
   }
   uint32_t dernier = 0;
-  texturedessiner(texture, &dernier, sx, sy, static_cast<float>(surface->w), static_cast<float>(surface->h), dx, dy,
+  texturedessiner(present.id, &dernier, sx, sy, static_cast<float>(surface->w), static_cast<float>(surface->h), dx, dy,
                   l, h, 1);
-  glDeleteTextures(1, &texture);
 }
 
 void bitmapcopier(SDL_Surface *source, int16_t sx, int16_t sy, SDL_Surface *destination, int16_t dx, int16_t dy,

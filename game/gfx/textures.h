@@ -28,9 +28,12 @@ SDL_Surface *transparentrendreecran(SDL_Surface *surface, int32_t *cle);
 // Draws the rectangle (sx, sy, l, h) of a texture, unscaled, at (dx, dy).
 void texturedessiner(uint32_t texture, uint32_t *dernierlien, float sx, float sy, float tl, float th, float dx,
                      float dy, float l, float h, int presenter);
-// Uploads a whole surface, draws part of it, presents, deletes the texture.
+// Uploads a whole surface into the kept present texture, draws part of it
+// and presents.
 void BltBitMapRastPort(SDL_Surface *surface, int16_t sx, int16_t sy, void *rastport, int16_t dx, int16_t dy,
                        int16_t l, int16_t h);
+// Forgets the kept present texture without deleting it: its GL context is gone.
+void texturepresentoublier();
 void bitmapcopier(SDL_Surface *source, int16_t sx, int16_t sy, SDL_Surface *destination, int16_t dx, int16_t dy,
                   int16_t l, int16_t h);
 void rectangleremplir(SDL_Surface *surface, int16_t x, int16_t y, int16_t l, int16_t h, uint32_t pixel);

@@ -12,7 +12,7 @@ EvenementFonction source = evenementsdl;
 } // namespace
 
 void evenementsfixer(EvenementFonction f) { source = f != nullptr ? f : evenementsdl; }
-void horlogesdlinstaller() { horlogefixer(horlogesdl); }
+void horlogesdlinstaller() { horlogefixer(horlogesdl, true); }
 
 int evenementlire(SDL_Event *e) { return source(e, 0); }
 int evenementattendre(SDL_Event *e) { return source(e, 1); }

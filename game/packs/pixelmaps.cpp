@@ -90,7 +90,9 @@ int pixelmapschargercompter(int mode, const char *pack, const char *, int32_t cl
   *imagehauteur = surface->h;
   const int colonnes = surface->w / e.largeur;
   const int lignes = surface->h / e.hauteur;
-  SDL_Surface *feuille = surfaceagrandir(surface);
+  // Only a texture needs sides that are powers of two: a pack kept as a
+  // surface is blitted from and stays at its own size, without the copy.
+  SDL_Surface *feuille = mode == 0 ? surfaceagrandir(surface) : surface;
   if (feuille == nullptr) {
     bitmaperreur(pack, *imagelargeur, *imagehauteur);
     return 0;

@@ -4,23 +4,59 @@
 #include "bandeaux.h"
 #include "ecranjeu.h"
 #include "etatjeu.h"
-#include "packspartages.h"
 #include "pixelmaps.h"
 #include "terrain.h"
 #include "textures.h"
+
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// A pack loaded as surfaces for the capture, released with the holder.
+// A pack as the capture blits it: cells sharing one surface. A pack held as
+// a texture is read back from it (the pixels the screen draws, alpha and
+// all); one held as a surface is used as it is. Released with the holder.
 struct packsurface {
   pack p;
-  packsurface(const char *chemin, int32_t cle, const char *temporaire) {
-    packcharger(p, MODESURFACE, chemin, temporaire, cle);
+  SDL_Surface *lue = nullptr; // the read-back sheet, owned here
+
+  explicit packsurface(const pack &k) {
+    p.m = k.m;
+    const pixelmap *premier = k.liste;
+    if (premier == nullptr) return;
+    SDL_Surface *feuille = premier->surface;
+    if (premier->texture != 0 && k.m.feuillelargeur > 0 && k.m.feuillehauteur > 0) {
+      lue = SDL_CreateRGBSurface(SDL_SWSURFACE, k.m.feuillelargeur, k.m.feuillehauteur, 32, 0x00FF0000, 0x0000FF00,
+                                 0x000000FF, 0xFF000000);
+      if (lue == nullptr) return;
+      glBindTexture(GL_TEXTURE_2D, premier->texture);
+      glPixelStorei(GL_PACK_ALIGNMENT, 4);
+      glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, lue->pixels);
+      feuille = lue;
+    }
+    if (feuille == nullptr) return;
+    pixelmap *dernier = nullptr;
+    for (const pixelmap *c = k.liste; c != nullptr; c = c->suivant) {
+      pixelmap *n = pixelmapcreer(0, feuille, c->x, c->y, 1, c->cle);
+      if (n == nullptr) break;
+      if (dernier == nullptr)
+        p.liste = n;
+      else
+        listeajouter(dernier, n);
+      dernier = n;
+    }
   }
-  ~packsurface() { pixelmapsliberer(p.liste); }
+  ~packsurface() {
+    // The cells only borrow the sheet: unlinked one by one, the sheet freed once.
+    for (pixelmap *c = p.liste; c != nullptr;) {
+      pixelmap *suivant = c->suivant;
+      delete c;
+      c = suivant;
+    }
+    if (lue != nullptr) SDL_FreeSurface(lue);
+  }
   packsurface(const packsurface &) = delete;
   packsurface &operator=(const packsurface &) = delete;
   SDL_Surface *surface() const { return p.liste != nullptr ? p.liste->surface : nullptr; }
@@ -88,10 +124,9 @@ void obscuritecopier(SDL_Surface *s, int px, int py, int pl, int ph, int rayon, 
 
 SDL_Surface *ecranjeucapturer(SDL_Surface *ecran, cellule *textes, police *p, int niveau, const char *cible,
                               const char *mot, int imagejoueur, int vies, int cles, int score, int temps,
-                              const char *packblocs, const char *packobjets, const char *packennemis, decor *premiere,
-                              int decalagex, int decalagey, int ennemidevant, int joueurvisible, ennemi *ennemis,
-                              ennemi *missiles, ennemi *explosions, int rayon, pixelmap **curseurfond, int *indexfond,
-                              const char *packtemporaire) {
+                              const packsjeu &packs, decor *premiere, int decalagex, int decalagey, int ennemidevant,
+                              int joueurvisible, ennemi *ennemis, ennemi *missiles, ennemi *explosions, int rayon,
+                              pixelmap **curseurfond, int *indexfond) {
   if (ecran == nullptr) return nullptr;
   SDL_Surface *s = surfacecreer(ECRANLARGEUR, ECRANHAUTEUR, ecran->format->BitsPerPixel, ecran);
   if (s == nullptr) return nullptr;
@@ -107,16 +142,9 @@ SDL_Surface *ecranjeucapturer(SDL_Surface *ecran, cellule *textes, police *p, in
     SDL_FreeSurface(bande);
   }
 
-  const packsurface blocs(packblocs, -1, packtemporaire), objets(packobjets, -1, packtemporaire);
-  const packsurface ennemipack(packennemis, 0, packtemporaire);
-  const packsurface joueur("blocs/vblx_joueur.lpm", 0, packtemporaire);
-  const packsurface explosion("blocs/vblx_explosion.lpm", 0, packtemporaire);
-  const packsurface missilepack("blocs/vblx_missiles.lpm", 0, packtemporaire);
-  const packsurface elephants("blocs/vblx_elephants.lpm", 0, packtemporaire);
-  const packsurface lettres("blocs/vblx_lettres.lpm", -1, packtemporaire);
-  const packsurface mini("blocs/vblx_lettres_mini.lpm", -1, packtemporaire);
-  const packsurface indicateur("blocs/vblx_indicateur.lpm", 0, packtemporaire);
-  const packsurface plc("blocs/vblx_plc.lpm", 0, packtemporaire);
+  const packsurface blocs(packs.blocs), objets(packs.objets), ennemipack(packs.ennemis), joueur(packs.joueur);
+  const packsurface explosion(packs.explosion), missilepack(packs.missiles), elephants(packs.elephants);
+  const packsurface lettres(packs.lettres), mini(packs.lettresmini), indicateur(packs.indicateur), plc(packs.plc);
 
   const int tl = blocs.p.m.cellulelargeur, th = blocs.p.m.cellulehauteur;
   bonus *objetsvus = nullptr;

@@ -5,6 +5,7 @@
 
 #include "cellule.h"
 #include "decor.h"
+#include "ecranjeu.h"
 #include "polices.h"
 #include "records.h"
 
@@ -12,20 +13,17 @@
 
 // Returns a new surface of the display size (in the display's format) that
 // holds the play screen as the play loop draws it now, or none when the
-// surface cannot be made. It loads its own surface copies of the packs it
-// draws with and releases them before returning; the caller frees the
-// surface.
+// surface cannot be made. It draws with the packs the level already holds
+// (their pictures read back from their textures, or their surfaces), so no
+// pack is loaded again; the caller frees the surface.
 //
-// packblocs, packobjets, packennemis: paths of the level's packs (as
-// "blocs/vblx_tuto_blc.lpm"); imagejoueur: the player pack record shown
-// (1-based; it also gives the character, 16 records each); curseurfond and
-// indexfond: the caller's cursor into the 640x480 pack (left on cell 2);
-// packtemporaire: where a shuffled pack is restored ("fichier.lpm"). The
-// player's screen position, the word-building direction and the darkness
-// seconds are read from etatjeu.
+// imagejoueur: the player pack record shown (1-based; it also gives the
+// character, 16 records each); curseurfond and indexfond: the caller's
+// cursor into the 640x480 pack (left on cell 2). The player's screen
+// position, the word-building direction and the darkness seconds are read
+// from etatjeu.
 SDL_Surface *ecranjeucapturer(SDL_Surface *ecran, cellule *textes, police *p, int niveau, const char *cible,
                               const char *mot, int imagejoueur, int vies, int cles, int score, int temps,
-                              const char *packblocs, const char *packobjets, const char *packennemis, decor *premiere,
-                              int decalagex, int decalagey, int ennemidevant, int joueurvisible, ennemi *ennemis,
-                              ennemi *missiles, ennemi *explosions, int rayon, pixelmap **curseurfond, int *indexfond,
-                              const char *packtemporaire);
+                              const packsjeu &packs, decor *premiere, int decalagex, int decalagey, int ennemidevant,
+                              int joueurvisible, ennemi *ennemis, ennemi *missiles, ennemi *explosions, int rayon,
+                              pixelmap **curseurfond, int *indexfond);

@@ -272,3 +272,19 @@ void frameafficher(scenejeu *sc, const packsjeu *pk, const imagejeu *im) {
   if (etatjeu.obscurite > 0) obscuriteafficher(sc, pk, etatjeu.obscuriterayon);
   if (!im->ennemidevant) joueurafficher(sc, pk, visible);
 }
+
+static_assert(BANDELARGEUR == TERRAINX && TERRAINX + TERRAINLARGEUR + BANDELARGEUR == ECRANLARGEUR,
+              "the side strips meet the viewport");
+
+void ecranjeudessiner(scenejeu *sc, const packsjeu *pk, const imagejeu *im) {
+  // The bands and the viewport's cells are drawn opaque; when together they
+  // cover the screen, whatever the back buffer held is overwritten anyway
+  // and the clear (a full-screen fill for a software renderer) is spared.
+  const pack &b = pk->blocs, &o = pk->objets;
+  const int vh = vuehauteur();
+  const bool couvert = sc->bandeau != 0 && vh == ECRANHAUTEUR - 2 * BANDEAUHAUTEUR &&
+                       decorcouvre(im->premiere, b.liste, o.liste, b.m.cellulelargeur, b.m.cellulehauteur,
+                                   o.m.cellulelargeur, o.m.cellulehauteur, vh, etatjeu.decalagex, etatjeu.decalagey);
+  if (!couvert) glClear(GL_COLOR_BUFFER_BIT);
+  frameafficher(sc, pk, im);
+}

@@ -17,6 +17,7 @@
 struct packsjeu {
   pack blocs, objets, ennemis; // the level's tiles, objects and enemies
   pack joueur, lettres, lettresmini, indicateur, gain, perte, anim, plc;
+  pack explosion, missiles, elephants; // drawn through the play records; the capture reads them
 };
 
 // Where the HUD elements stand (top band), from the icon width iw, the digit
@@ -99,3 +100,5 @@ void missilesafficher(ennemi *premier, int vuex, int vuey, int tuileh, int vueha
 // Draws one frame (no present): HUD and word panel, decor and objects,
 // missiles, enemies and explosions, darkness and the player.
 void frameafficher(scenejeu *sc, const packsjeu *pk, const imagejeu *im);
+// The play loop's frame: the back buffer cleared, then frameafficher.
+void ecranjeudessiner(scenejeu *sc, const packsjeu *pk, const imagejeu *im);

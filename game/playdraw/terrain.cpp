@@ -76,6 +76,21 @@ void decorafficher(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuile
                   });
 }
 
+bool decorcouvre(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int objetl, int objeth,
+                 int vuehauteur, int decalagex, int decalagey) {
+  // Cells of one size on one grid never overlap: their clipped areas add up
+  // to the viewport's only when no part of it is left bare.
+  if (tuilel != objetl || tuileh != objeth || tuilel < 1 || tuileh < 1) return false;
+  long aire = 0;
+  decorparcourir(premiere, blocs, objets, tuilel, tuileh, objetl, objeth, vuehauteur, decalagex, decalagey,
+                 [&](const casevisible &v) {
+                   if (v.image == nullptr) return;
+                   int x = v.x, y = v.y, sx = 0, sy = 0, l = tuilel, h = tuileh;
+                   if (terraindecouper(&x, &y, &sx, &sy, &l, &h, vuehauteur)) aire += static_cast<long>(l) * h;
+                 });
+  return aire == static_cast<long>(TERRAINLARGEUR) * vuehauteur;
+}
+
 void decorsurfaceafficher(SDL_Surface *destination, decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel,
                           int tuileh, int objetl, int objeth, int vuehauteur, int decalagex, int decalagey,
                           bonus **liste) {

@@ -64,6 +64,10 @@ void decorparcourir(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuil
 void decorafficher(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int blocsl, int blocsh,
                    int objetl, int objeth, int objetsl, int objetsh, int vuehauteur, int decalagex, int decalagey,
                    int dessiner, bonus **liste);
+// True when the visible cells' pictures cover the whole viewport: cells of
+// one size (tiles and objects alike) on the grid, each with a picture.
+bool decorcouvre(decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel, int tuileh, int objetl, int objeth,
+                 int vuehauteur, int decalagex, int decalagey);
 // The same with packs held as surfaces, blitted into `destination` (whose
 // top-left corner is the screen's).
 void decorsurfaceafficher(SDL_Surface *destination, decor *premiere, pixelmap *blocs, pixelmap *objets, int tuilel,

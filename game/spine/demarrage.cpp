@@ -126,6 +126,10 @@ void demarrer(partie_t &p) {
 
   logoanimer(p.ecran, travail, p.packs.logo.liste, p.packs.logo.m.cellulelargeur, p.packs.logo.m.cellulehauteur, logohaut(p),
              p.son.niveau, &p.son.ouvert, &p.son.emplacement, p.son.dossier);
+  // The logo frames are the largest sheet loaded and serve only the
+  // animation: they go now. Their sizes stay, as the start-up and shutdown
+  // screens place the bar under the logo with the cell height.
+  p.packs.logo.liste = pixelmapsliberer(p.packs.logo.liste);
 
   Barre barre{p, travail, logohaut(p) + p.packs.logo.m.cellulehauteur + 20};
   if (travail != nullptr) {

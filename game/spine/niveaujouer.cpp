@@ -58,6 +58,9 @@ void packsremplir(cycle &c) {
   c.pk.perte = p.packs.perte;
   c.pk.anim = p.packs.indicateursanim;
   c.pk.plc = p.packs.plc;
+  c.pk.explosion = p.packs.explosion;
+  c.pk.missiles = p.packs.missiles;
+  c.pk.elephants = p.packs.elephants;
   c.j.packennemis = p.ennemisniveau.liste;
   c.j.packobjets = p.objets.liste;
   c.j.packmissiles = p.packs.missiles.liste;
@@ -71,10 +74,9 @@ void packsremplir(cycle &c) {
 SDL_Surface *capturer(cycle &c) {
   partie_t &p = c.p;
   return ecranjeucapturer(p.ecran, p.mots, p.policeprincipale, p.niveau, p.motcible, p.mot, etatjeu.imagecourante,
-                          etatjeu.vies, etatjeu.cles, etatjeu.score, etatjeu.temps, c.blocs.c_str(), c.objets.c_str(),
-                          c.ennemis.c_str(), c.j.premiere, etatjeu.decalagex, etatjeu.decalagey, etatjeu.ennemidevant,
-                          etatjeu.visible, c.j.ennemis, c.j.missiles, c.j.explosions, etatjeu.obscuriterayon,
-                          &p.fondcurseur, &p.fondnumero, p.cheminpack);
+                          etatjeu.vies, etatjeu.cles, etatjeu.score, etatjeu.temps, c.pk, c.j.premiere,
+                          etatjeu.decalagex, etatjeu.decalagey, etatjeu.ennemidevant, etatjeu.visible, c.j.ennemis,
+                          c.j.missiles, c.j.explosions, etatjeu.obscuriterayon, &p.fondcurseur, &p.fondnumero);
 }
 
 // A copy of the display-sized picture on a surface whose sides are powers of
@@ -351,8 +353,7 @@ void dessiner(cycle &c) {
   im.ennemidevant = etatjeu.ennemidevant;
   im.joueurvisible = etatjeu.visible;
   im.fin = niveaufini() ? 1 : 0;
-  glClear(GL_COLOR_BUFFER_BIT);
-  frameafficher(&c.sc, &c.pk, &im);
+  ecranjeudessiner(&c.sc, &c.pk, &im);
 }
 
 // The play loop: one iteration per frame, the logic in 4 ms steps behind
@@ -387,7 +388,7 @@ void jouer(cycle &c) {
     if (etatjeu.redemarrer) break;
     popupdemarrer(c.j.packanim, score, vies, cles);
     dessiner(c);
-    if (c.presenter) SDL_GL_SwapBuffers();
+    if (c.presenter) ecranpresenter();
   }
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -210,4 +212,115 @@ TEST_F(Fenetre, TextureModePackGivesPaddedSizesAndCells) {
   EXPECT_EQ(lire()[10 * 640 + 10], motif(138, 10));
   pixelmapsliberer(l);
   std::remove("tex.lpm");
+}
+
+namespace {
+
+// What the last present put on the screen: the back buffer as it was just
+// before the swap.
+std::vector<uint32_t> presente;
+
+} // namespace
+
+extern "C" {
+void __real_SDL_GL_SwapBuffers();
+void __wrap_SDL_GL_SwapBuffers() {
+  presente = ecranlire();
+  __real_SDL_GL_SwapBuffers();
+}
+}
+
+namespace {
+
+std::vector<uint32_t> devantlire() { return presente; }
+
+// A w x h surface of the given layout holding motif(x, y) ^ variante.
+SDL_Surface *surfacedisposee(int w, int h, int octets, Uint32 r, Uint32 v, Uint32 b, Uint32 a, uint32_t variante) {
+  SDL_Surface *s = SDL_CreateRGBSurface(0, w, h, octets * 8, r, v, b, a);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t c = motif(x, y) ^ variante;
+      pixelecrire(s, x, y, SDL_MapRGBA(s->format, c >> 16 & 255, c >> 8 & 255, c & 255, 255));
+    }
+  return s;
+}
+
+int fautes(const std::vector<uint32_t> &p, int w, int h, uint32_t variante) {
+  int n = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) n += p[static_cast<size_t>(y * 640 + x)] != ((motif(x, y) ^ variante) & 0xFFFFFF);
+  return n;
+}
+
+struct Disposition {
+  const char *quoi;
+  int octets;
+  Uint32 r, v, b, a;
+};
+const Disposition DISPOSITIONS[] = {
+    {"32-bit B, G, R, A bytes", 4, 0xFF0000, 0xFF00, 0xFF, 0xFF000000},
+    {"32-bit R, G, B, A bytes", 4, 0xFF, 0xFF00, 0xFF0000, 0xFF000000},
+    {"24-bit R, G, B bytes", 3, 0xFF, 0xFF00, 0xFF0000, 0},
+    {"24-bit B, G, R bytes", 3, 0xFF0000, 0xFF00, 0xFF, 0},
+};
+
+} // namespace
+
+// Every layout the packs and pictures come in shows its exact colours.
+TEST_F(Fenetre, UploadsShowTheSameColoursInEveryLayout) {
+  for (const Disposition &d : DISPOSITIONS) {
+    SDL_Surface *s = surfacedisposee(1024, 512, d.octets, d.r, d.v, d.b, d.a, 0x123456);
+    const uint32_t t = glimagecharger(s);
+    ASSERT_NE(t, 0u) << d.quoi;
+    glClear(GL_COLOR_BUFFER_BIT);
+    uint32_t lien = 0;
+    texturedessiner(t, &lien, 0, 0, 1024, 512, 0, 0, 640, 480, 0);
+    EXPECT_EQ(fautes(lire(), 640, 480, 0x123456), 0) << d.quoi;
+    // Drawn with blending, as the keyed packs are: an opaque picture stays as it is.
+    transparenceactiver();
+    glClear(GL_COLOR_BUFFER_BIT);
+    texturedessiner(t, &lien, 0, 0, 1024, 512, 0, 0, 640, 480, 0);
+    transparencedesactiver();
+    EXPECT_EQ(fautes(lire(), 640, 480, 0x123456), 0) << d.quoi << ", blended";
+    glDeleteTextures(1, &t);
+    SDL_FreeSurface(s);
+  }
+}
+
+// The presents go through one kept texture updated in place: each present
+// shows its own picture, whatever came before (another picture, another
+// layout, another size, another GL context).
+TEST_F(Fenetre, EveryPresentShowsItsOwnPicture) {
+  struct Cas {
+    int w, h;
+    const Disposition *d;
+    uint32_t variante;
+    bool nouveaucontexte;
+  } cas[] = {
+      {1024, 512, &DISPOSITIONS[0], 0, false},        {1024, 512, &DISPOSITIONS[0], 0xFFFFFF, false},
+      {1024, 512, &DISPOSITIONS[0], 0x0F0F0F, false}, {1024, 512, &DISPOSITIONS[1], 0x00FF00, false},
+      {512, 512, &DISPOSITIONS[1], 0x800080, false},  {1024, 512, &DISPOSITIONS[2], 0x444444, false},
+      {1024, 512, &DISPOSITIONS[0], 0x010203, true},  {1024, 512, &DISPOSITIONS[0], 0x030201, false},
+  };
+  for (const Cas &k : cas) {
+    if (k.nouveaucontexte) {
+      ASSERT_NE(ecranouvrir(0), nullptr) << SDL_GetError();
+    }
+    SDL_Surface *s = surfacedisposee(k.w, k.h, k.d->octets, k.d->r, k.d->v, k.d->b, k.d->a, k.variante);
+    const int l = std::min(k.w, 640), h = std::min(k.h, 480);
+    BltBitMapRastPort(s, 0, 0, nullptr, 0, 0, static_cast<int16_t>(l), static_cast<int16_t>(h));
+    EXPECT_EQ(fautes(devantlire(), l, h, k.variante), 0) << k.w << "x" << k.h << " " << k.d->quoi << " ^"
+                                                         << k.variante;
+    SDL_FreeSurface(s);
+  }
+}
+
+// The play loop's present: where the swap does not wait for the vertical
+// blank (this software renderer), no more than 60 frames a second.
+TEST_F(Fenetre, PlayPresentsAtMostSixtyFramesASecond) {
+  ecranpresenter(); // the count starts here
+  const auto debut = std::chrono::steady_clock::now();
+  for (int i = 0; i < 30; ++i) ecranpresenter();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+  EXPECT_GE(ms, 30 * 1000.0 / 60 - 1);
 }

@@ -569,3 +569,34 @@ TEST_F(Bandeau, OptionEntryShowsItsPictureAndHelpLine) {
   pixelmapsliberer(pack);
   listeliberer(messages);
 }
+
+// The play frame skips its clear only when the bands and the viewport's cells
+// leave nothing of the back buffer showing.
+TEST_F(Logiciel, DecorCoversTheViewportOnlyWithEveryCellDrawn) {
+  const int vh = 480 - 96;
+  SDL_Surface *f = outils::feuille(0, 3, 40, 40);
+  pixelmap *blocs = outils::pack(f, 3, 40, false);
+  decor *g = outils::grille(40, 30, 3);
+  struct Cas {
+    const char *quoi;
+    int c, r, dx, dy, objetl;
+    bool trou; // one visible cell's tile lies beyond the pack
+    bool attendu;
+  } cas[] = {
+      {"inside the grid", 1, 1, 0, 0, 40, false, true},
+      {"scrolled by a few pixels", 3, 2, 12, 9, 40, false, true},
+      {"at the grid's right edge", 30, 1, 0, 0, 40, false, false},
+      {"at the grid's bottom edge", 1, 22, 0, 0, 40, false, false},
+      {"left of the first column", 1, 1, -5, 0, 40, false, false},
+      {"objects of another size", 1, 1, 0, 0, 32, false, false},
+      {"a tile with no picture", 1, 1, 0, 0, 40, true, false},
+  };
+  for (const Cas &k : cas) {
+    if (k.trou) decorecrire(g, k.c + 2, k.r + 2, 50, 0, 0, 0, DECOR_TUILE);
+    EXPECT_EQ(decorcouvre(decorcellule(g, k.c, k.r), blocs, blocs, 40, 40, k.objetl, 40, vh, k.dx, k.dy), k.attendu)
+        << k.quoi;
+    if (k.trou) decorecrire(g, k.c + 2, k.r + 2, 1, 0, 0, 0, DECOR_TUILE);
+  }
+  decorliberer(g);
+  pixelmapsliberer(blocs);
+}

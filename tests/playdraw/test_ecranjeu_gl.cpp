@@ -321,6 +321,9 @@ struct Niveau {
                  pk.ennemis.m.cellulehauteur - pk.blocs.m.cellulehauteur, &j.grille, &a, &b, &j.ennemis, 1);
     if (j.grille == nullptr) return false;
     j.ennemis = ennemistrier(j.ennemis);
+    pk.explosion = explosion;
+    pk.missiles = missiles;
+    pk.elephants = elephants;
     j.packennemis = pk.ennemis.liste;
     j.packobjets = pk.objets.liste;
     j.packmissiles = missiles.liste;
@@ -368,11 +371,9 @@ struct Niveau {
 
   SDL_Surface *capturer(SDL_Surface *ecran, int n) {
     return ecranjeucapturer(ecran, textes, p, n, cible, mot, etatjeu.imagecourante, etatjeu.vies, etatjeu.cles,
-                            etatjeu.score, etatjeu.temps, (std::string("blocs/") + info.blocs).c_str(),
-                            (std::string("blocs/") + info.objets).c_str(),
-                            (std::string("blocs/") + info.ennemis).c_str(), j.premiere, etatjeu.decalagex,
-                            etatjeu.decalagey, etatjeu.ennemidevant, etatjeu.visible, j.ennemis, j.missiles,
-                            j.explosions, etatjeu.obscuriterayon, &fondcurseur, &fondindex, temporaire.c_str());
+                            etatjeu.score, etatjeu.temps, pk, j.premiere, etatjeu.decalagex, etatjeu.decalagey,
+                            etatjeu.ennemidevant, etatjeu.visible, j.ennemis, j.missiles, j.explosions,
+                            etatjeu.obscuriterayon, &fondcurseur, &fondindex);
   }
 
   ~Niveau() {

@@ -146,3 +146,50 @@ TEST(Strings, ReverseAndTrim) {
   }
   EXPECT_EQ(chaineelaguer(nullptr), nullptr);
 }
+
+// The sort leaves a list that is already in order as it is, records of equal
+// height included, and otherwise orders it as the selection sort always has
+// (its swaps may reorder equal heights: the order the play screen has shown).
+TEST(Lists, EnemySortKeepsTheOrderOfEqualHeights) {
+  // Reference: selection sort with swaps over (y, label) pairs.
+  auto reference = [](std::vector<std::pair<int, int>> v) {
+    for (size_t i = 0; i < v.size(); ++i) {
+      size_t bas = v.size();
+      int borne = 99999;
+      for (size_t j = i + 1; j < v.size(); ++j)
+        if (v[j].first < borne) borne = v[(bas = j)].first;
+      if (bas < v.size() && v[bas].first < v[i].first) std::swap(v[i], v[bas]);
+    }
+    return v;
+  };
+  std::vector<std::vector<int>> cas = {{5, 5, 5},          {1, 5, 5, 5, 9},    {3, 3, 1, 3},
+                                       {5, 2, 5, 2, 1},    {4, 4, 4, 0, 4, 4}, {2, 1, 1, 1},
+                                       {99999, 3, 100000, 1, 2}, {7, 99999, 99999, 5}};
+  // Long lists with many equal heights, as a big level has.
+  unsigned graine = 7;
+  for (int n : {50, 500, 2000}) {
+    std::vector<int> ys;
+    for (int i = 0; i < n; ++i) {
+      graine = graine * 1103515245u + 12345u;
+      ys.push_back(static_cast<int>((graine >> 16) % 40) * 10);
+    }
+    cas.push_back(ys);
+  }
+  for (const auto &ys : cas) {
+    ennemi *l = ennemis(ys);
+    std::vector<std::pair<int, int>> v;
+    int n = 0;
+    for (ennemi *e = l; e != nullptr; e = e->suivant) {
+      e->x = n; // the label
+      v.push_back({e->y, n++});
+    }
+    l = ennemistrier(l);
+    std::vector<std::pair<int, int>> obtenu;
+    for (ennemi *e = l; e != nullptr; e = e->suivant) obtenu.push_back({e->y, e->x});
+    EXPECT_EQ(obtenu, reference(v)) << ::testing::PrintToString(ys);
+    for (ennemi *e = l; e != nullptr; e = e->suivant)
+      if (e->suivant != nullptr) EXPECT_EQ(e->suivant->precedent, e);
+    EXPECT_TRUE(l == nullptr || l->precedent == nullptr);
+    listeliberer(l);
+  }
+}

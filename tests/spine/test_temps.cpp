@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <deque>
 
 namespace {
@@ -128,4 +129,21 @@ TEST_F(Seams, EntreeattendreReactsToReleaseAndFlushes) {
     EXPECT_EQ(entreeattendre(&annuler), c.resultat);
     EXPECT_EQ(annuler, c.annule);
   }
+}
+
+// With a clock that follows real time the waits sleep: the time passes, the
+// processor is left alone.
+TEST(Attente, RealTimeWaitsSleep) {
+  horlogefixer(nullptr);
+  auto cpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  };
+  const uint32_t debut = horlogelire();
+  const double c0 = cpu();
+  attendre(10); // 200 ms
+  const double utilise = cpu() - c0;
+  EXPECT_GE(horlogelire() - debut, 200u);
+  EXPECT_LT(utilise, 50.0);
 }
