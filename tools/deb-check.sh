@@ -2,8 +2,8 @@
 # Checks the Debian package on a clean Debian 12 root: installs it with
 # apt-get (which must find every dependency by itself), then, on a virtual
 # screen, runs `verbolix` as a user who is not root with a fresh HOME: the
-# launcher's language question, English, the launcher, Play, and level 1 of
-# the game (its software OpenGL included). Screenshots in /tmp.
+# launcher's language question, English, the launcher, Play, and the game's
+# first screen, the welcome (its software OpenGL included). Screenshots in /tmp.
 # Run by hand, as root: tools/deb-check.sh BUILD_DIR/verbolix_*.deb [ROOT]
 # (ROOT: where the clean root is made, /var/tmp/verbolix-deb-root by
 # default; removed first).
@@ -55,16 +55,17 @@ if w=$(wait_window '^Verbolix$'); then
     xdotool windowfocus --sync "$f"; sleep 0.3; xdotool key --delay 100 Tab Return
     if wait_window '^Verbolix - Quillworks$' >/dev/null; then
       echo "game window: yes"
-      # Level 1 is on when the game's window shows its meadow: far more
-      # green than red (the logo and the pages before it are not).
+      # A first start opens on the welcome screen: a still picture on the
+      # menus' deep blue background (the logo before it is not still blue).
       for _ in $(seq 900); do
-        import -window root -crop 640x480+194+170 +repage /tmp/deb-check-level1.png
-        [ "$(convert /tmp/deb-check-level1.png -format '%[fx:mean.g - mean.r > 0.15 ? 1 : 0]' info:)" = 1 ] &&
+        import -window root -crop 640x480+194+170 +repage /tmp/deb-check-welcome.png
+        sleep 0.5
+        import -window root -crop 640x480+194+170 +repage /tmp/deb-check-b.png
+        [ "$(convert /tmp/deb-check-welcome.png -format '%[fx:mean.b - mean.g > 0.15 ? 1 : 0]' info:)" = 1 ] &&
+          [ "$(compare -metric AE /tmp/deb-check-welcome.png /tmp/deb-check-b.png null: 2>&1)" = 0 ] &&
           { ok=0; break; }
-        sleep 0.2
       done
-    fi
-    echo "level 1 started: $([ $ok = 0 ] && echo yes || echo NO)"
+    echo "welcome screen: $([ $ok = 0 ] && echo yes || echo NO)"
   fi
 fi
 ls -la /tmp/home/.local/share/verbolix /tmp/home/.local/share/verbolix/texte | grep -v -- '->' 
@@ -76,6 +77,6 @@ IN
 chmod +x "$root/tmp/start.sh"
 echo "== verbolix as nobody with a fresh HOME"
 inroot /tmp/start.sh
-for f in question launcher level1; do
+for f in question launcher welcome; do
   cp "$root/tmp/deb-check-$f.png" "/tmp/verbolix-deb-check-$f.png" 2>/dev/null && echo "screenshot: /tmp/verbolix-deb-check-$f.png"
 done

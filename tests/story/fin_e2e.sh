@@ -6,9 +6,9 @@
 # Photographs go to OUTPUT_DIR.
 #
 # The walk through the factory (C, O, R, N, E, R) was found with the replay
-# tool; the game's enemies and thieves draw their chances from the real
-# clock, so the walk keeps a margin of lives but a run can still be lost:
-# the test then says so.
+# tool; the game's enemies draw their chances from the real clock, so the
+# walk keeps a margin of lives but a run can still be lost: the test then
+# says so. Thieves are kept out of it (see the characters below).
 # Usage: fin_e2e.sh GAME SCRAMBLE SCRIPT_SHIM DATA_DIR SOURCE_DIR OUTPUT_DIR
 set -u
 game=$1
@@ -27,6 +27,12 @@ code8=$(grep -oE '^ *"[A-Z]{7}vblx_' "$source/game/play/niveaux.cpp" | sed -n 8p
 [ ${#code8} = 7 ] || echec "code of level 8 not found"
 printf '1 0 1 0\n%-7s%-7s%12s083\n' MAX "$code8" "" >"$work/prefs.txt"
 "$scramble" prefs "$work/prefs.txt" "$work/data/texte/Verbolix.prefs" || echec "preferences not written"
+# Thieves draw their chance from the clock, and a stolen letter is not
+# fetched again by the walk: in this copy Max resists every theft (5), and
+# has nine lives for the enemies, whose moves also draw from the clock.
+sed 's/^513Max$/915Max/' "$source/assets/texts/joueurs_caract.txt" >"$work/caract.txt"
+grep -qx 915Max "$work/caract.txt" || echec "character Max not found"
+"$scramble" caract "$work/caract.txt" "$work/data/texte/joueurs_caract.txt" || echec "characters not written"
 
 . "$source/tools/xvfb.sh"
 verbolix_start_xvfb 1024x768x24 || exit 1
@@ -40,15 +46,31 @@ repos
 e2e_lancer "$game"
 unset LD_PRELOAD
 
-# A still picture that is not the last one photographed and not dark: a
-# picture of the show (it waits by polling, not for an event).
-image() {
+# A still picture not photographed last: one of the show's four pictures,
+# drawn as they are (genre=image, numero=1-4; the show polls, so the
+# waiting signal does not tell them), or a screen that waits for a key
+# (genre=ecran).
+suivant() {
+  local i f
   capture "$work/a.png"
   sleep 0.3
   capture "$work/b.png"
   identiques "$work/a.png" "$work/b.png" || return 1
   identiques "$work/a.png" "$derniere" && return 1
-  plusque "$(convert "$work/a.png" -colorspace Gray -format '%[fx:mean]' info:)" 0.15
+  genre=
+  i=0
+  for f in verbx5 verbx6 verbx9 verbx10; do
+    i=$((i + 1))
+    if [ "$(compare -fuzz 3% -metric AE "$work/a.png" "$work/data/images/$f.png" null: 2>&1)" -lt 3000 ] 2>/dev/null; then
+      genre=image numero=$i
+      break
+    fi
+  done
+  if [ -z "$genre" ]; then
+    [ -e "$work/signaux/attente" ] || return 1
+    genre=ecran
+  fi
+  cp "$work/a.png" "$derniere"
 }
 
 if ecran welcome_named "the welcome screen"; then
@@ -61,26 +83,27 @@ if ecran welcome_named "the welcome screen"; then
   touche Return
   if ecran end_of_level8 "the end of level 8"; then
     touche Return
-    # Screens before the end screen (the scores): Return.
-    for _ in 1 2 3 4; do
-      ecran end_of_game "the end screen" || break
-      plusque "$(part "$derniere" 640x80+0+20 white)" 0.03 && break
-      touche Return
+    # The scores' pages (a new best) and the end screen wait for a key:
+    # Return. The end screen's Return starts the show: four pictures, each
+    # shown for a few seconds unless Space moves on. The first screen that
+    # waits after them is the main menu.
+    vues=
+    for k in $(seq 1 12); do
+      e2e_attendre "the next screen of the end" suivant || break
+      if [ "$genre" = image ]; then
+        vues="$vues $numero"
+        cp "$work/a.png" "$sortie/end_picture_$numero.png"
+        touche space
+      else
+        cp "$work/a.png" "$sortie/end_$k.png"
+        [ -n "$vues" ] && break
+        touche Return
+      fi
     done
-    touche Return
-    # The show: each picture stays a while unless Space moves on, so a
-    # loaded machine may miss one. Each still picture is photographed until
-    # the main menu comes (a Space there would start a game).
-    n=0
-    while [ "$n" -lt 4 ] && e2e_attendre "end picture $((n + 1)) or the main menu" image; do
-      e2e_menu "$work/a.png" && break
-      n=$((n + 1))
-      cp "$work/a.png" "$sortie/end_picture_$n.png"
-      cp "$work/a.png" "$derniere"
-      touche space
-    done
-    [ "$n" -ge 1 ] || echec "no picture of the end show seen"
-    # Back at the main menu: Escape on whatever waits, until the game ends.
+    [ "$vues" = " 1 2 3 4" ] || echec "pictures of the end show seen:${vues:- none} (1 2 3 4 expected)"
+    # Back at the main menu (photographed last, so not "ready" for quitter):
+    # Escape on whatever waits, until the game ends.
+    rm -f "$derniere"
     quitter
   fi
 fi
