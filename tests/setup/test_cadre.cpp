@@ -108,7 +108,9 @@ TEST_F(LauncherFrame, ButtonsCarryTheLabelsOfTheStoredLanguage) {
       {0, {"Aide", "Jouer", "Préférences", "Site web"}},      {1, {"Help", "Play", "Preferences", "Website"}},
       {3, {"Hilfe", "Spielen", "Einstellungen", "Webseite"}}, {5, {"Hjälp", "Spela", "Inställningar", "Webbplats"}},
       {6, {"Справка", "Играть", "Настройки", "Веб-сайт"}},    {9, {"Súgó", "Játék", "Beállítások", "Weboldal"}},
-      {10, {"Ajuda", "Jogar", "Preferências", "Site"}}, {42, {"", "", "", ""}}};
+      {10, {"Ajuda", "Jogar", "Preferências", "Site"}},
+      // A stored language the launcher does not have: the fallback, English.
+      {42, {"Help", "Play", "Preferences", "Website"}}};
   const std::string liens[] = {"Page d'accueil de Verbolix",
                                "Verbolix home page",
                                "",
@@ -123,7 +125,7 @@ TEST_F(LauncherFrame, ButtonsCarryTheLabelsOfTheStoredLanguage) {
   for (const auto &c : cas) {
     Vue v = cadrepour(c.langue);
     EXPECT_EQ(v.boutons, c.boutons) << c.langue;
-    EXPECT_EQ(v.lien, c.langue < 11 ? liens[c.langue] : "Verbolix") << c.langue;
+    EXPECT_EQ(v.lien, liens[c.langue < 11 ? c.langue : 1]) << c.langue;
     EXPECT_EQ(v.titre, "Verbolix 1.0");
     EXPECT_EQ(v.largeur, 514);
     EXPECT_EQ(v.hauteur, 416);
