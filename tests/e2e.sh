@@ -143,8 +143,14 @@ e2e_capture() { import -window root -crop 640x480+$E2E_WX+$E2E_WY +repage "$1" 2
 e2e_ecart() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 # A screen waiting for input: two captures alike, not dark (a fade or the
 # pause after one is over), and not the screen that was waiting before.
+# With E2E_ATTENTE=1 (a game that preloads the input shim) the game must also
+# be blocked waiting for an event, so that a still moment of an animation (a
+# menu entry shaking as it is chosen) is not taken for the next screen.
+e2e_bloque() { [ "${E2E_ATTENTE:-0}" != 1 ] || [ -e "$work/signaux/attente" ]; }
 e2e_pose_prise() {
+  e2e_bloque || { rm -f "$work/pose_avant.png"; return 1; }
   e2e_capture "$work/pose.png" || return 1
+  e2e_bloque || { rm -f "$work/pose_avant.png"; return 1; }
   local pret=1
   if [ -e "$work/pose_avant.png" ] && [ "$(e2e_ecart "$work/pose.png" "$work/pose_avant.png")" = 0 ]; then
     local clarte

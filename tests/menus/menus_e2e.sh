@@ -40,7 +40,10 @@ entete() { "$scramble" prefs "$work/data/texte/Verbolix.prefs" - | sed -n 1p; }
 e2e_preparer "$data"
 trap 'kill $VERBOLIX_XVFB_PID 2>/dev/null; rm -rf "$work"' EXIT
 repos
+# The shim (no play script) tells when the game waits for a key.
+export LD_PRELOAD=$shim ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0 E2E_ATTENTE=1
 e2e_lancer "$game"
+unset LD_PRELOAD
 if e2e_vers_menu && e2e_ecran_si "main menu" menu_en e2e_menu; then
   e2e_touche Down "Preferences selected" menu_en_2 &&
     e2e_touche Return "preferences" preferences_en &&
@@ -80,7 +83,7 @@ repos
 # The shim (no play script) tells when the game waits for the player: the
 # tutorial's pages stand over level 1's first view after the level cycle has
 # put the pointer in place.
-export LD_PRELOAD=$shim ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0
+export LD_PRELOAD=$shim
 e2e_lancer "$game"
 unset LD_PRELOAD
 if e2e_vers_menu && e2e_ecran_si "main menu" jeu_menu e2e_menu && xdotool key Return &&
