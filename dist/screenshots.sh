@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Takes the screenshots of the real game that the AppStream metainfo shows:
-# the built Game in a copy of the built data directory, on its own virtual
-# screen (Xvfb, Mesa's software OpenGL), from its start to level 1.
-#   welcome.png  the last picture before level 1 starts (the welcome and
-#                level pages come first on a first start)
+# the built Game in a copy of the built data directory (a first start), on
+# its own virtual screen (Xvfb, Mesa's software OpenGL), from its start to
+# level 1, with the steps the end-to-end tests use to go on from each screen
+# that waits (tests/e2e.sh).
+#   welcome.png  the start picture: the eight characters and the letters
+#   menu.png     the main menu
 #   level1.png   level 1 a moment after the player starts walking
 # Usage: screenshots.sh GAME DATA_DIR SOURCE_DIR OUTPUT_DIR
 set -u
@@ -11,48 +13,57 @@ game=$1
 data=$2
 source=$3
 out=$4
-export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-
-work=$(mktemp -d)
-trap 'kill "$gpid" 2>/dev/null; rm -rf "$work"' EXIT
-cp -r "$data/." "$work/data"
-rm -f "$work/data/Game" "$work/data/setup" "$work/data/Prefs" "$work/data/public/Verbolix.setup" \
-  "$work/data/texte/Verbolix.prefs" "$work/data/texte/scores_niveaux.txt" "$work/data/texte/scores_temps.txt"
+. "$source/tests/e2e.sh"
+e2e_preparer "$data"
+rm -f "$work/data/Prefs"
 mkdir -p "$out"
-
 . "$source/tools/xvfb.sh"
 verbolix_start_xvfb 1024x768x24 || exit 1
+trap 'kill "$gpid" 2>/dev/null; kill "$VERBOLIX_XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+rate() { echo "screenshots: $*" >&2; exit 1; }
 
-# A first start puts the window at (194, 170) (no window manager); the level
-# cycle moves the pointer away from its rest place when the level starts.
-WX=194
-WY=170
-xdotool mousemove $((WX + 106)) $((WY + 130))
-shot() { import -window root -crop 640x480+$WX+$WY +repage "$1" 2>/dev/null; }
-(cd "$work/data" && exec "$game") >"$work/out.txt" 2>&1 &
-gpid=$!
+xdotool mousemove $((E2E_WX + 300)) $((E2E_WY + 470))
+e2e_lancer "$game"
 
-debut=$SECONDS
-n=0
-while :; do
-  loc=$(xdotool getmouselocation 2>/dev/null | sed -E 's/x:([0-9]+) y:([0-9]+).*/\1 \2/')
-  [ -n "$loc" ] && [ "$loc" != "$((WX + 106)) $((WY + 130))" ] && break
-  kill -0 "$gpid" 2>/dev/null || { echo "the game ended before level 1" >&2; cat "$work/out.txt" >&2; exit 1; }
-  [ $((SECONDS - debut)) -lt 120 ] || { echo "level 1 did not start" >&2; exit 1; }
-  # The screens before the level, one every half second; the last one
-  # that shows a picture is kept (not a blank or dark moment of a fade).
-  if shot "$work/avant$((n % 2)).png" &&
-    [ "$(identify -format %k "$work/avant$((n % 2)).png" 2>/dev/null || echo 0)" -gt 500 ]; then
-    cp "$work/avant$((n % 2)).png" "$work/avant.png"
+# The start picture: the last many-coloured picture before the first screen
+# on the menus' deep blue background (the welcome).
+bleu() { [ "$(convert "$1" -format '%[fx:mean.b - mean.g > 0.15 ? 1 : 0]' info: 2>/dev/null)" = 1 ]; }
+depart() {
+  kill -0 "$gpid" 2>/dev/null || rate "the game ended at its start"
+  e2e_capture "$work/vue.png" || return 1
+  bleu "$work/vue.png" && return 0
+  [ "$(identify -format %k "$work/vue.png" 2>/dev/null || echo 0)" -gt 500 ] && cp "$work/vue.png" "$work/depart.png"
+  return 1
+}
+e2e_attendre "the welcome" depart || rate "the welcome screen did not come"
+[ -e "$work/depart.png" ] || rate "no start picture before the welcome"
+cp "$work/depart.png" "$out/welcome.png"
+
+sortie=$work
+e2e_vers_menu || rate "the main menu was not reached"
+cp "$work/pose.png" "$out/menu.png"
+xdotool key Return
+# Return on every screen that waits on the way into level 1 (the player
+# choice, the level introduction, the tutorial's pages, which are dark
+# outside their spotlight: only a black pause is left out), until the level
+# cycle puts the pointer under level 1's two-letter word.
+vers_niveau() {
+  e2e_souris_en "$((E2E_WX + 346)) $((E2E_WY + 466))" && return 0
+  e2e_capture "$work/pose.png" || return 1
+  if [ -e "$work/pose_avant.png" ] && [ "$(e2e_ecart "$work/pose.png" "$work/pose_avant.png")" = 0 ] &&
+    [ "$(e2e_clarte "$work/pose.png")" -ge 10 ] &&
+    { [ ! -e "$work/pose_derniere.png" ] || [ "$(e2e_ecart "$work/pose.png" "$work/pose_derniere.png")" != 0 ]; }; then
+    cp "$work/pose.png" "$work/pose_derniere.png"
+    xdotool key Return
   fi
-  n=$((n + 1))
-  sleep 0.5
-done
-[ -e "$work/avant.png" ] || { echo "no picture before level 1" >&2; exit 1; }
-cp "$work/avant.png" "$out/welcome.png"
+  cp "$work/pose.png" "$work/pose_avant.png"
+  return 1
+}
+rm -f "$work/pose_avant.png"
+e2e_attendre "level 1 playing" vers_niveau || rate "level 1 did not start"
 xdotool keydown Right
-sleep 1.5
+sleep 1.5 # a moment of walking for the picture, not a wait for a state
 xdotool keyup Right
-shot "$out/level1.png"
+e2e_capture "$out/level1.png"
 xdotool key Escape
 echo "screenshots in $out"
