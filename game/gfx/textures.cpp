@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 #include <SDL/SDL_image.h>
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -96,11 +97,11 @@ bool envoipreparer(SDL_Surface *surface, envoi &e) {
     e.ligne = 0;
     return true;
   }
-  e.converti.resize(static_cast<size_t>(l) * static_cast<size_t>(h));
+  e.converti.resize(static_cast<std::size_t>(l) * static_cast<std::size_t>(h));
   const Uint8 *source = static_cast<const Uint8 *>(surface->pixels);
   uint32_t *d = e.converti.data();
   for (int y = 0; y < h; ++y) {
-    const Uint8 *p = source + static_cast<ptrdiff_t>(y) * surface->pitch;
+    const Uint8 *p = source + static_cast<std::ptrdiff_t>(y) * surface->pitch;
     for (int x = 0; x < l; ++x, p += octets) {
       Uint32 v;
       if (octets == 4) {
