@@ -65,6 +65,7 @@ if w=$(wait_window '^Verbolix$'); then
           [ "$(compare -metric AE /tmp/deb-check-welcome.png /tmp/deb-check-b.png null: 2>&1)" = 0 ] &&
           { ok=0; break; }
       done
+    fi
     echo "welcome screen: $([ $ok = 0 ] && echo yes || echo NO)"
   fi
 fi
