@@ -98,9 +98,17 @@ e2e_temporaires() {
 }
 
 # e2e_couleur_en X Y RRGGBB: pixel (x, y) of the window has that colour.
-e2e_couleur_en() {
-  e2e_capture "$work/vue.png" &&
-    [ "$(convert "$work/vue.png" -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6)" = "$3" ]
+e2e_couleur_en() { e2e_capture "$work/vue.png" && e2e_pixel "$1" "$2" "$3" "$work/vue.png"; }
+# e2e_pixel X Y RRGGBB PICTURE: the pixel has that colour, each channel within
+# 3 (SDL 1.2 on SDL 2 blends a level off here and there).
+e2e_pixel() {
+  local h i d
+  h=$(convert "$4" -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6)
+  [ ${#h} = 6 ] || return 1
+  for i in 0 2 4; do
+    d=$((16#${h:i:2} - 16#${3:i:2}))
+    [ "${d#-}" -le 3 ] || return 1
+  done
 }
 # The window shows the same picture as at the previous call (the first call
 # after e2e_stable_debut compares with the picture taken there).
@@ -235,7 +243,7 @@ e2e_vers_jeu() {
 # e2e_boutons_coin PICTURE: the white of the go-on button in the top right
 # corner (the level introduction, the end of level, the player choice; not
 # the play screen or the main menu).
-e2e_boutons_coin() { [ "$(convert "$1" -format '%[hex:p{624,14}]' info: 2>/dev/null | cut -c1-6)" = FFFFFF ]; }
+e2e_boutons_coin() { e2e_pixel 624 14 FFFFFF "$1"; }
 # e2e_meme_zone REFERENCE GEOMETRY PICTURE: the two pictures alike there.
 e2e_meme_zone() { [ "$(compare -metric AE -extract "$2" "$1" "$3" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }
 # e2e_couleur_dans COLOUR GEOMETRY MINIMUM PICTURE: at least MINIMUM pixels

@@ -66,13 +66,13 @@ ecran() {
 }
 # The screens by a part of their picture. The first screen of a start that
 # waits is the welcome.
-pixel() { [ "$(convert "$4" -format "%[hex:p{$1,$2}]" info: 2>/dev/null | cut -c1-6)" = "$3" ]; }
-# At least 100 pixels of exactly that colour in the region: the yellow of
-# the main menu's highlighted label and the one of the other screens differ
-# a little.
+pixel() { e2e_pixel "$@"; }
+# At least 100 pixels of that colour in the region, within a level or two:
+# the yellow of the main menu's highlighted label and the one of the other
+# screens differ a little (by 6 in red), more than that.
 exacts() {
   local n
-  n=$(convert "$3" -crop "$2" +repage -fill black +opaque "$1" -fill white -opaque "$1" \
+  n=$(convert "$3" -crop "$2" +repage -fuzz 1% -fill black +opaque "$1" -fill white -opaque "$1" \
     -format '%[fx:int(mean*w*h)]' info: 2>/dev/null)
   [ "${n:-0}" -ge 100 ]
 }

@@ -41,7 +41,7 @@ plusque() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 # without corner buttons).
 introduction() {
   plusque "$(part "$1" 640x34+0+68 '#FAEC1F')" 0.002 &&
-    [ "$(convert "$1" -format '%[hex:p{624,14}]' info: 2>/dev/null | cut -c1-6)" = FFFFFF ]
+    e2e_pixel 624 14 FFFFFF "$1"
 }
 
 # Escape on every screen that waits, until the game ends (the main menu and
