@@ -74,8 +74,12 @@ lancer() {
   case $c in pages | messages) max=8192 ;; esac
   local tmp=/tmp
   [ -d /dev/shm ] && [ -w /dev/shm ] && tmp=/dev/shm
+  # The resident-memory limit is meant for the parser: ASan's quarantine of
+  # freed blocks (256 MB by default) would reach it on its own in a long run
+  # of big sound packs, so it is kept small.
   TMPDIR=$tmp SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+  ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1:quarantine_size_mb=16" \
+  UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
     "$b/fuzz/${c}_fuzz" "$travail" "$b/graines/$c" -max_total_time="$secondes" -rss_limit_mb=256 \
     -malloc_limit_mb=256 -timeout=10 -max_len="$max" -artifact_prefix="$art/" -print_final_stats=1 -close_fd_mask=1 \
     >"$b/$c.log" 2>&1
