@@ -140,16 +140,7 @@ struct scene {
   }
 
   void dessiner() {
-    imagejeu im;
-    im.premiere = j.premiere;
-    im.ennemis = &j.ennemis;
-    im.missiles = j.missiles;
-    im.explosions = j.explosions;
-    im.objets = &j.objets;
-    im.cible = p.motcible;
-    im.mot = p.mot;
-    im.ennemidevant = etatjeu.ennemidevant;
-    im.joueurvisible = etatjeu.visible;
+    imagejeu im = imagejeude(j, p.motcible, p.mot);
     ecranjeudessiner(&sc, &pk, &im);
   }
 

@@ -233,6 +233,20 @@ void missilesafficher(ennemi *premier, int vuex, int vuey, int tuileh, int vueha
   transparencedesactiver();
 }
 
+imagejeu imagejeude(jeuniveau &j, const char *cible, const char *mot) {
+  imagejeu im;
+  im.premiere = j.premiere;
+  im.ennemis = &j.ennemis;
+  im.missiles = j.missiles;
+  im.explosions = j.explosions;
+  im.objets = &j.objets;
+  im.cible = cible;
+  im.mot = mot;
+  im.ennemidevant = etatjeu.ennemidevant;
+  im.joueurvisible = etatjeu.visible;
+  return im;
+}
+
 void frameafficher(scenejeu *sc, const packsjeu *pk, const imagejeu *im) {
   const int vh = vuehauteur();
   const indicateursvaleurs v{etatjeu.vies,       etatjeu.cles,       etatjeu.score,       etatjeu.temps,

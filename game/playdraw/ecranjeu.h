@@ -7,6 +7,7 @@
 #include "cellule.h"
 #include "decor.h"
 #include "etatjeu.h"
+#include "jeuniveau.h"
 #include "polices.h"
 #include "records.h"
 
@@ -79,6 +80,10 @@ struct imagejeu {
   int joueurvisible = 1; // 0 while blinking invisible
   int fin = 0;           // the level is ending: the player shows even while blinking
 };
+
+// The picture of a level as it stands: its lists and the player's state in
+// etatjeu, with the target word and the word spelled so far (fin left at 0).
+imagejeu imagejeude(jeuniveau &j, const char *cible, const char *mot);
 
 // Screen position of the player sprite's top-left corner.
 void joueurposition(const packsjeu *pk, float *x, float *y);

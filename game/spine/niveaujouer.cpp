@@ -342,16 +342,7 @@ void evenementtraiter(cycle &c, const SDL_Event &e) {
 }
 
 void dessiner(cycle &c) {
-  imagejeu im;
-  im.premiere = c.j.premiere;
-  im.ennemis = &c.j.ennemis;
-  im.missiles = c.j.missiles;
-  im.explosions = c.j.explosions;
-  im.objets = &c.j.objets;
-  im.cible = c.p.motcible;
-  im.mot = c.p.mot;
-  im.ennemidevant = etatjeu.ennemidevant;
-  im.joueurvisible = etatjeu.visible;
+  imagejeu im = imagejeude(c.j, c.p.motcible, c.p.mot);
   im.fin = niveaufini() ? 1 : 0;
   ecranjeudessiner(&c.sc, &c.pk, &im);
 }

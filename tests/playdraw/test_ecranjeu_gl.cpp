@@ -356,16 +356,7 @@ struct Niveau {
 
   void dessiner() {
     glClear(GL_COLOR_BUFFER_BIT);
-    imagejeu im;
-    im.premiere = j.premiere;
-    im.ennemis = &j.ennemis;
-    im.missiles = j.missiles;
-    im.explosions = j.explosions;
-    im.objets = &j.objets;
-    im.cible = cible;
-    im.mot = mot;
-    im.ennemidevant = etatjeu.ennemidevant;
-    im.joueurvisible = etatjeu.visible;
+    imagejeu im = imagejeude(j, cible, mot);
     frameafficher(&sc, &pk, &im);
   }
 
