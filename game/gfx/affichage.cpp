@@ -74,14 +74,16 @@ void ecranpresenter() {
   // is over. A late frame starts the count again rather than catching up.
   // A test's stepping clock sets its own pace: no sleep then.
   const auto periode = duration_cast<steady_clock::duration>(duration<double>(1.0 / 60));
-  if (apres - avant >= milliseconds(4) || !horlogeestreelle()) {
-    suivante = apres + periode;
-  } else if (apres < suivante) {
+  if (cadencedormir(apres - avant, apres < suivante, horlogeestreelle())) {
     std::this_thread::sleep_until(suivante);
     suivante += periode;
   } else {
     suivante = apres + periode;
   }
+}
+
+bool cadencedormir(std::chrono::steady_clock::duration swap, bool enavance, bool horlogereelle) {
+  return swap < std::chrono::milliseconds(4) && enavance && horlogereelle;
 }
 
 Uint32 videodrapeaux(int pleinecran) { return pleinecran == 1 ? (SDL_OPENGL | SDL_FULLSCREEN) : SDL_OPENGL; }

@@ -4,6 +4,8 @@
 
 #include <SDL/SDL.h>
 
+#include <chrono>
+
 constexpr int ECRANLARGEUR = 640;
 constexpr int ECRANHAUTEUR = 480;
 constexpr int ECRANPROFONDEUR = 32;
@@ -22,6 +24,10 @@ void transparencedesactiver();
 // Shows the back buffer: the play loop's present, at most 60 frames a
 // second when the swap does not wait for the vertical blank.
 void ecranpresenter();
+// The frame cap's rule, apart from the clocks: the loop sleeps until the
+// frame's sixtieth of a second is over when the swap returned at once (no
+// vsync), the frame is early, and the clock follows real time.
+bool cadencedormir(std::chrono::steady_clock::duration swap, bool enavance, bool horlogereelle);
 
 // Video flags for a fullscreen setting (1 = fullscreen).
 Uint32 videodrapeaux(int pleinecran);
