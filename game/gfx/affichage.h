@@ -10,7 +10,8 @@ constexpr int ECRANLARGEUR = 640;
 constexpr int ECRANHAUTEUR = 480;
 constexpr int ECRANPROFONDEUR = 32;
 
-// Requests the framebuffer channel sizes for a colour depth; always 1.
+// Requests the framebuffer channel sizes for a colour depth, double
+// buffering, and no depth or stencil buffer; always 1.
 int glattributsfixer(int profondeur);
 // Orthographic 2D set-up; 1 on success, 0 when OpenGL reports an error.
 int gl2dinitialiser(int largeur, int hauteur);

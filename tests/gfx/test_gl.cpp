@@ -45,6 +45,16 @@ SDL_Surface *surface(int w, int h, uint32_t (*couleur)(int, int)) {
 
 } // namespace
 
+// Nothing is drawn with a depth or stencil test; without those buffers the
+// software renderer takes its fast path for small quads.
+TEST_F(Fenetre, WindowHasNoDepthOrStencilBuffer) {
+  GLint profondeur = -1, pochoir = -1;
+  glGetIntegerv(GL_DEPTH_BITS, &profondeur);
+  glGetIntegerv(GL_STENCIL_BITS, &pochoir);
+  EXPECT_EQ(profondeur, 0);
+  EXPECT_EQ(pochoir, 0);
+}
+
 TEST_F(Fenetre, FullQuadCoversTheWindowExactly) {
   SDL_Surface *blanc = surface(2, 2, [](int, int) -> uint32_t { return 0xFFFFFF; });
   uint32_t t = glimagecharger(blanc);
