@@ -16,10 +16,7 @@ data=$4
 source=$5
 sortie=$6
 . "$source/tests/e2e.sh"
-mkdir -p "$sortie"
-rm -f "$sortie"/*.png
-. "$source/tools/xvfb.sh"
-verbolix_start_xvfb 1024x768x24 || exit 1
+e2e_ecran_virtuel "$sortie" "$source"
 export LANG=C LC_ALL=C
 export ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0
 

@@ -24,10 +24,7 @@ source=$4
 sortie=$5
 shim=$6
 . "$source/tests/e2e.sh"
-mkdir -p "$sortie"
-rm -f "$sortie"/*.png
-. "$source/tools/xvfb.sh"
-verbolix_start_xvfb 1024x768x24 || exit 1
+e2e_ecran_virtuel "$sortie" "$source"
 export LANG=C LC_ALL=C # a first start in English
 
 # Where the pointer rests over the window: a place no screen answers.
