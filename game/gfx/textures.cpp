@@ -81,21 +81,15 @@ struct envoi {
   int ligne = 0; // source row length in pixels, for GL_UNPACK_ROW_LENGTH
 };
 
-bool envoipreparer(SDL_Surface *surface, envoi &e) {
+// A surface whose channels are whole bytes (see octetsalignes), 3 or 4 of them.
+void envoipreparer(SDL_Surface *surface, envoi &e) {
   const SDL_PixelFormat *f = surface->format;
   const int octets = f->BytesPerPixel;
   const int l = surface->w, h = surface->h;
   if (octets == 4 && f->Rmask == 0x00FF0000 && f->Gmask == 0x0000FF00 && f->Bmask == 0x000000FF) {
     e.pixels = surface->pixels; // already B, G, R, A (or X read as alpha, as always)
     e.ligne = surface->pitch / 4;
-    return true;
-  }
-  if (octets != 3 && octets != 4) { // kept as the renderer always took them
-    e.interne = octets;
-    e.format = f->Rmask == 0x00FF0000 ? GL_BGR : GL_RGB;
-    e.pixels = surface->pixels;
-    e.ligne = 0;
-    return true;
+    return;
   }
   e.converti.resize(static_cast<std::size_t>(l) * static_cast<std::size_t>(h));
   const Uint8 *source = static_cast<const Uint8 *>(surface->pixels);
@@ -118,7 +112,6 @@ bool envoipreparer(SDL_Surface *surface, envoi &e) {
   }
   e.pixels = e.converti.data();
   e.ligne = l;
-  return true;
 }
 
 // The byte arithmetic above holds for 8-bit channels at byte boundaries, the
